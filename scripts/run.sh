@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the editor and starts it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/deps.sh
+
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    echo "Quiltmere is a desktop program and needs a display: start it from a graphical session" >&2
+    echo "(neither DISPLAY nor WAYLAND_DISPLAY is set)." >&2
+    exit 1
+fi
+
+install_missing "${BUILD_PACKAGES[@]}"
+cmake --preset default
+cmake --build --preset default --target quiltmere
+exec build/default/src/quiltmere "$@"

@@ -1,0 +1,38 @@
+// Everything the editor holds of a state file while it runs: the four party
+// members, the inventory, the member on display and the money as last read.
+// The window owns one of these; tests make their own.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "CharRecord.h"
+#include "StateLayout.h"
+
+namespace quiltmere {
+
+struct PartyData {
+    // Member n (1 to 4) is shown on tab "Chr #n".
+    CharRecord& Chars(int member) { return chars.at(static_cast<std::size_t>(member - 1)); }
+    const CharRecord& Chars(int member) const { return chars.at(static_cast<std::size_t>(member - 1)); }
+
+    // Inventory slot n (1 to 32) holds one item id.
+    std::uint8_t& Items(int slot) { return items.at(static_cast<std::size_t>(slot - 1)); }
+    std::uint8_t Items(int slot) const { return items.at(static_cast<std::size_t>(slot - 1)); }
+
+    std::array<CharRecord, kPartyMembers> chars{};
+    std::array<std::uint8_t, kInventorySlots> items{};
+
+    // The member on the character page, 1 to 4, or 0 while none is shown.
+    std::uint8_t CurChar = 0;
+
+    // The money as last read from the file: low 16 bits (stored signed) and
+    // high 8 bits. Between a load and a save the money itself lives as the
+    // text of the money box.
+    std::int16_t MoneyLow = 0;
+    std::uint8_t MoneyHigh = 0;
+
+    bool operator==(const PartyData&) const = default;
+};
+
+}  // namespace quiltmere

@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+
+#include "LeadingNumber.h"
+
+namespace quiltmere {
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+struct Case {
+    std::string text;
+    double expected;
+};
+
+class LeadingNumber : public ::testing::TestWithParam<Case> {};
+
+TEST_P(LeadingNumber, ReadsTheNumberAtTheStart) {
+    const Case& c = GetParam();
+    EXPECT_EQ(ReadLeadingNumber(c.text), c.expected) << '"' << c.text << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(Plain, LeadingNumber, ::testing::Values(
+    Case{"12", 12}, Case{"0012", 12}, Case{"255", 255}, Case{"12abc", 12}, Case{"1,5", 1},
+    Case{"7-E", 7}, Case{"12-", 12}, Case{"23-FenixDn", 23}));
+
+INSTANTIATE_TEST_SUITE_P(Blanks, LeadingNumber, ::testing::Values(
+    Case{"  1 2 ", 12}, Case{"1\t2\n3", 123}, Case{"- 5", -5}, Case{"1 e 2", 100},
+    Case{"\r5", 0}, Case{"&H F F", 255}));
+
+INSTANTIATE_TEST_SUITE_P(SignsAndDecimals, LeadingNumber, ::testing::Values(
+    Case{"-5", -5}, Case{"+7", 7}, Case{"--5", 0}, Case{"12.5", 12.5}, Case{".5", 0.5},
+    Case{"5.", 5}, Case{"1.2.3", 1.2}, Case{"-0.25", -0.25}));
+
+INSTANTIATE_TEST_SUITE_P(Exponents, LeadingNumber, ::testing::Values(
+    Case{"1e3", 1000}, Case{"1E+2", 100}, Case{"25e-1", 2.5}, Case{"1e", 1}, Case{"1e+", 1},
+    Case{"1ex", 1}, Case{"e5", 0}));
+
+INSTANTIATE_TEST_SUITE_P(HexAndOctal, LeadingNumber, ::testing::Values(
+    Case{"&HFF", 255}, Case{"&hff", 255}, Case{"&H1G", 1}, Case{"&H", 0}, Case{"&O17", 15},
+    Case{"&o8", 0}, Case{"&X1", 0}, Case{"&", 0}, Case{"-&H10", 0}));
+
+INSTANTIATE_TEST_SUITE_P(NoNumber, LeadingNumber, ::testing::Values(
+    Case{"", 0}, Case{"abc", 0}, Case{"-", 0}, Case{".", 0}, Case{"+.", 0}, Case{"   ", 0}));
+
+INSTANTIATE_TEST_SUITE_P(Overflow, LeadingNumber, ::testing::Values(
+    Case{"1e999", kInf}, Case{"-1e999", -kInf}, Case{"1e-999", 0}, Case{std::string(400, '9'), kInf},
+    Case{"0.000001e99999999999999999999", kInf}, Case{"&H" + std::string(300, 'F'), kInf}));
+
+}  // namespace
+}  // namespace quiltmere

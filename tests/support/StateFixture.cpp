@@ -1,0 +1,70 @@
+#include "StateFixture.h"
+
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <stdexcept>
+
+#include "StateLayout.h"
+
+namespace quiltmere::testing {
+
+namespace fs = std::filesystem;
+
+Bytes MakeStateBytes(std::size_t size, std::uint32_t seed) {
+    std::mt19937 rng(seed);
+    Bytes bytes(size);
+    for (std::size_t i = 0; i < size; ++i) {
+        switch ((i / 7 + rng()) % 4) {
+            case 0: bytes[i] = 0; break;
+            case 1: bytes[i] = static_cast<std::uint8_t>(0x80 | (rng() & 0x7F)); break;
+            default: bytes[i] = static_cast<std::uint8_t>(rng()); break;
+        }
+    }
+    return bytes;
+}
+
+Bytes ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + path.string());
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteBytes(const fs::path& path, const Bytes& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!out) throw std::runtime_error("cannot write " + path.string());
+}
+
+bool InEditedRegion(std::size_t offset) {
+    const auto in = [offset](std::size_t start, std::size_t length) {
+        return offset >= start && offset < start + length;
+    };
+    return in(kMoneyOffset, kMoneySize) || in(kInventoryOffset, kInventorySlots) ||
+           in(kPartyOffset, kPartySize);
+}
+
+ScratchDir::ScratchDir() {
+    std::random_device rd;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        fs::path candidate = fs::temp_directory_path() / ("quiltmere-test-" + std::to_string(rd()));
+        if (fs::create_directory(candidate)) {
+            path_ = candidate;
+            return;
+        }
+    }
+    throw std::runtime_error("cannot make a scratch folder");
+}
+
+ScratchDir::~ScratchDir() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+}
+
+fs::path ScratchDir::File(const std::string& name, const Bytes& bytes) const {
+    const fs::path file = path_ / fs::path(reinterpret_cast<const char8_t*>(name.c_str()));
+    WriteBytes(file, bytes);
+    return file;
+}
+
+}  // namespace quiltmere::testing

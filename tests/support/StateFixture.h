@@ -1,0 +1,42 @@
+// Test fixtures: state files made on the spot, in a scratch folder that is
+// removed afterwards.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace quiltmere::testing {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// `size` bytes that mix runs of zeros, bytes of 0x80 and above and ordinary
+// values, reproducible from `seed`.
+Bytes MakeStateBytes(std::size_t size, std::uint32_t seed = 1);
+
+Bytes ReadBytes(const std::filesystem::path& path);
+void WriteBytes(const std::filesystem::path& path, const Bytes& bytes);
+
+// True for the offsets that the editor reads and writes (money, inventory,
+// party block).
+bool InEditedRegion(std::size_t offset);
+
+// A fresh folder under the system's temporary folder, removed with all it
+// holds when the object goes.
+class ScratchDir {
+public:
+    ScratchDir();
+    ~ScratchDir();
+    ScratchDir(const ScratchDir&) = delete;
+    ScratchDir& operator=(const ScratchDir&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    // Writes `bytes` to a file of that name in the folder and returns its path.
+    std::filesystem::path File(const std::string& name, const Bytes& bytes) const;
+
+private:
+    std::filesystem::path path_;
+};
+
+}  // namespace quiltmere::testing
