@@ -15,6 +15,8 @@ struct Case {
     double expected;
 };
 
+void PrintTo(const Case& c, std::ostream* os) { *os << '"' << c.text.substr(0, 40) << '"'; }
+
 class LeadingNumber : public ::testing::TestWithParam<Case> {};
 
 TEST_P(LeadingNumber, ReadsTheNumberAtTheStart) {

@@ -1,0 +1,196 @@
+#include "CharacterPage.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <algorithm>
+
+#include "ItemNames.h"
+#include "NumberRules.h"
+#include "Twips.h"
+
+namespace quiltmere {
+
+namespace {
+
+constexpr int kBoxHeight = 255;
+constexpr int kListHeight = 330;
+constexpr int kWordBoxLength = 6;  // "-32768"
+
+template <typename... Ts>
+struct Overloaded : Ts... {
+    using Ts::operator()...;
+};
+
+// Corrects a box whose number lies outside the field's range, in the box
+// itself. Setting the text runs the box's change handler again.
+void ClampBox(QLineEdit* box, FieldRange range) {
+    if (const auto corrected = ClampText(box->text().toStdString(), range)) {
+        box->setText(QString::fromStdString(*corrected));
+    }
+}
+
+void AddLine(QWidget* parent, const char* name, int top) {
+    auto* line = new QFrame(parent);
+    line->setObjectName(name);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    line->setGeometry(0, Px(top) - 1, Px(5520), 2);
+}
+
+}  // namespace
+
+CharacterPage::CharacterPage(PartyData& data, QWidget* parent) : QWidget(parent), data_(data) {
+    setObjectName("picOptions");
+    BuildLabels();
+    BuildBoxes();
+    BuildItemLists();
+    AddLine(this, "Line1", 480);
+    AddLine(this, "Line2(0)", 2280);
+}
+
+void CharacterPage::BuildLabels() {
+    struct LabelSpec {
+        const char* name;
+        const char* text;
+        int left, top;
+    };
+    static constexpr LabelSpec kLabels[] = {
+        {"Label1(0)", "HP:", 0, 0},         {"Label2", "MP:", 2160, 0},
+        {"Label1(1)", "Pwr:", 0, 720},      {"Label1(5)", "Soul:", 2040, 720},  {"Label1(9)", "MDef:", 3840, 720},
+        {"Label1(2)", "Agl:", 0, 1080},     {"Label1(6)", "M P.:", 2040, 1080}, {"Label1(10)", "Atk:", 3840, 1080},
+        {"Label1(3)", "Vit:", 0, 1440},     {"Label1(7)", "Hit %:", 2040, 1440}, {"Label1(11)", "Def:", 3840, 1440},
+        {"Label1(4)", "Int:", 0, 1800},     {"Label1(8)", "Evd:", 2040, 1800},
+        {"Label1(12)", "Held Item #1:", 0, 2520}, {"Label1(13)", "Held Item #2:", 2760, 2520},
+    };
+    for (const LabelSpec& spec : kLabels) {
+        auto* label = new QLabel(QString::fromLatin1(spec.text), this);
+        label->setObjectName(spec.name);
+        label->move(Px(spec.left), Px(spec.top));
+        label->adjustSize();  // labels size themselves to their text
+    }
+}
+
+void CharacterPage::BuildBoxes() {
+    struct BoxSpec {
+        const char* name;
+        int left, top, width;
+        const char* accessibleName;
+        std::variant<ByteField, WordField> field;
+    };
+    // In the order a member is displayed.
+    const BoxSpec kBoxes[] = {
+        {"txtHPL", 360, 0, 615, "HP: left", &CharRecord::HPL},
+        {"txtHPR", 1080, 0, 615, "HP: right", &CharRecord::HPR},
+        {"txtMPL", 2520, 0, 615, "MP: left", &CharRecord::MPL},
+        {"txtMPR", 3240, 0, 615, "MP: right", &CharRecord::MPR},
+        {"txtPwrL", 480, 720, 375, "Pwr: left", &CharRecord::PwrL},
+        {"txtPwrR", 960, 720, 375, "Pwr: right", &CharRecord::PwrR},
+        {"txtAglL", 480, 1080, 375, "Agl: left", &CharRecord::AglL},
+        {"txtAglR", 960, 1080, 375, "Agl: right", &CharRecord::AglR},
+        {"txtVitL", 480, 1440, 375, "Vit: left", &CharRecord::VitL},
+        {"txtVitR", 960, 1440, 375, "Vit: right", &CharRecord::VitR},
+        {"txtIntL", 480, 1800, 375, "Int: left", &CharRecord::IntL},
+        {"txtIntR", 960, 1800, 375, "Int: right", &CharRecord::IntR},
+        {"txtSoulL", 2520, 720, 375, "Soul: left", &CharRecord::SoulL},
+        {"txtSoulR", 3000, 720, 375, "Soul: right", &CharRecord::SoulR},
+        {"txtM_PL", 2520, 1080, 375, "M P.: left", &CharRecord::M_PL},
+        {"txtM_PR", 3000, 1080, 375, "M P.: right", &CharRecord::M_PR},
+        {"txtHitL", 2520, 1440, 375, "Hit %: left", &CharRecord::HitL},
+        {"txtHitR", 3000, 1440, 375, "Hit %: right", &CharRecord::HitR},
+        {"txtAtk", 4320, 1080, 375, "Atk:", &CharRecord::Atk},
+        {"txtDef", 4320, 1440, 375, "Def:", &CharRecord::Def},
+        {"txtEvdL", 2520, 1800, 375, "Evd: left", &CharRecord::EvdL},
+        {"txtEvdR", 3000, 1800, 375, "Evd: right", &CharRecord::EvdR},
+        {"txtMDefL", 4320, 720, 375, "MDef: left", &CharRecord::MDefL},
+        {"txtMDefR", 4800, 720, 375, "MDef: right", &CharRecord::MDefR},
+    };
+    boxes_.reserve(std::size(kBoxes));
+    for (const BoxSpec& spec : kBoxes) {
+        auto* edit = new QLineEdit(this);
+        edit->setObjectName(spec.name);
+        edit->setAccessibleName(QString::fromLatin1(spec.accessibleName));
+        edit->setGeometry(TwipsRect(spec.left, spec.top, spec.width, kBoxHeight));
+        if (std::holds_alternative<WordField>(spec.field)) edit->setMaxLength(kWordBoxLength);
+        const std::size_t index = boxes_.size();
+        boxes_.push_back({edit, spec.field});
+        connect(edit, &QLineEdit::textChanged, this, [this, index] { StoreBox(boxes_[index]); });
+    }
+
+    chkAilments_ = new QCheckBox(tr("No Ailments"), this);
+    chkAilments_->setObjectName("chkAilments");
+    chkAilments_->setGeometry(TwipsRect(4200, 0, 1215, kBoxHeight));
+    // clicked, not toggled: only the user's click stores the flag.
+    connect(chkAilments_, &QCheckBox::clicked, this, &CharacterPage::StoreAilments);
+}
+
+void CharacterPage::BuildItemLists() {
+    struct ListSpec {
+        int left;
+        const char* accessibleName;
+    };
+    static constexpr ListSpec kLists[] = {{1080, "Held Item #1:"}, {3840, "Held Item #2:"}};
+    const QStringList names = ItemNames();
+    for (int i = 0; i < 2; ++i) {
+        auto* list = new QComboBox(this);
+        list->setObjectName(QStringLiteral("cboHItem(%1)").arg(i));
+        list->setAccessibleName(QString::fromLatin1(kLists[i].accessibleName));
+        list->setGeometry(TwipsRect(kLists[i].left, 2520, 1455, kListHeight));
+        list->addItems(names);
+        list->setCurrentIndex(-1);
+        connect(list, &QComboBox::currentIndexChanged, this, [this, i] { StoreHeldItem(i); });
+        cboHItem_[static_cast<std::size_t>(i)] = list;
+    }
+}
+
+void CharacterPage::Display(int member) {
+    data_.CurChar = static_cast<std::uint8_t>(member);
+    const CharRecord record = data_.Chars(member);
+    chkAilments_->setChecked(record.Status == 0);
+    for (const Box& box : boxes_) {
+        const int value = std::visit([&record](auto field) { return int{record.*field}; }, box.field);
+        box.edit->setText(QString::number(value));
+    }
+    cboHItem_[0]->setCurrentIndex(record.HeldItem1);
+    cboHItem_[1]->setCurrentIndex(record.HeldItem2);
+}
+
+void CharacterPage::StoreBox(const Box& box) {
+    if (data_.CurChar == 0) return;  // no member on display
+    const bool isWord = std::holds_alternative<WordField>(box.field);
+    ClampBox(box.edit, isWord ? kWordRange : kByteRange);
+    const std::string text = box.edit->text().toStdString();
+    CharRecord& record = data_.Chars(data_.CurChar);
+    std::visit(Overloaded{[&](ByteField f) { record.*f = ByteFieldValue(text); },
+                          [&](WordField f) { record.*f = WordFieldValue(text); }},
+               box.field);
+}
+
+void CharacterPage::StoreHeldItem(int list) {
+    QComboBox* combo = cboHItem_[static_cast<std::size_t>(list)];
+    if (data_.CurChar == 0 || combo->currentIndex() < 0) return;
+    CharRecord& record = data_.Chars(data_.CurChar);
+    (list == 0 ? record.HeldItem1 : record.HeldItem2) = ItemIdFromEntry(combo->currentText());
+}
+
+void CharacterPage::StoreAilments(bool checked) {
+    if (data_.CurChar == 0) return;
+    data_.Chars(data_.CurChar).Status = checked ? 0 : 1;
+}
+
+std::vector<QWidget*> CharacterPage::FocusOrder() const {
+    std::vector<QWidget*> widgets;
+    for (const Box& box : boxes_) widgets.push_back(box.edit);
+    widgets.push_back(chkAilments_);
+    widgets.push_back(cboHItem_[0]);
+    widgets.push_back(cboHItem_[1]);
+    // Reading order: top to bottom, then left to right.
+    std::sort(widgets.begin(), widgets.end(), [](const QWidget* a, const QWidget* b) {
+        return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+    });
+    return widgets;
+}
+
+}  // namespace quiltmere

@@ -1,0 +1,55 @@
+// The left half of the editor: the controls that show and edit the party
+// member on display. Every change is written into that member's record at
+// once; the file changes only when it is saved.
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <variant>
+#include <vector>
+
+#include "PartyData.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+
+namespace quiltmere {
+
+class CharacterPage : public QWidget {
+    Q_OBJECT
+
+public:
+    CharacterPage(PartyData& data, QWidget* parent);
+
+    // Makes `member` (1 to 4) the member on display and shows its record.
+    // Showing a member stores nothing new: every field keeps its value.
+    void Display(int member);
+
+    // The page's controls that take the keyboard focus, in reading order.
+    std::vector<QWidget*> FocusOrder() const;
+
+private:
+    using ByteField = std::uint8_t CharRecord::*;
+    using WordField = std::int16_t CharRecord::*;
+
+    struct Box {
+        QLineEdit* edit;
+        std::variant<ByteField, WordField> field;
+    };
+
+    void BuildLabels();
+    void BuildBoxes();
+    void BuildItemLists();
+    void StoreBox(const Box& box);
+    void StoreHeldItem(int list);
+    void StoreAilments(bool checked);
+
+    PartyData& data_;
+    std::vector<Box> boxes_;  // in the order a member is displayed
+    QCheckBox* chkAilments_ = nullptr;
+    std::array<QComboBox*, 2> cboHItem_{};
+};
+
+}  // namespace quiltmere

@@ -1,0 +1,183 @@
+#include "EditorWindow.h"
+
+#include <QAction>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QLayout>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QScreen>
+#include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include "BusyCursor.h"
+#include "CharacterPage.h"
+#include "InventoryPanel.h"
+#include "LeadingNumber.h"
+#include "StateFile.h"
+#include "Twips.h"
+
+namespace quiltmere {
+
+namespace {
+
+const QString kFileFilter = QStringLiteral("Nesticle States (*.st*)");
+
+std::filesystem::path ToPath(const QString& file) { return QFileInfo(file).filesystemFilePath(); }
+
+// The one local file a drag carries, or an empty text.
+QString DroppedFile(const QMimeData* mime) {
+    if (mime == nullptr || !mime->hasUrls() || mime->urls().size() != 1) return {};
+    const QUrl url = mime->urls().constFirst();
+    return url.isLocalFile() ? url.toLocalFile() : QString();
+}
+
+QTabWidget* AddTabStrip(QWidget* parent, const char* name, const QRect& geometry, const QStringList& captions) {
+    auto* strip = new QTabWidget(parent);
+    strip->setObjectName(name);
+    strip->setGeometry(geometry);
+    // The pages stay empty: one panel laid over the strip shows what the
+    // selected tab stands for.
+    for (const QString& caption : captions) strip->addTab(new QWidget(strip), caption);
+    return strip;
+}
+
+}  // namespace
+
+EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
+    setObjectName("frmEditor");
+    setWindowTitle(tr("Quiltmere v1.0"));
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(8.25);
+    setFont(font);
+    setAcceptDrops(true);
+
+    auto* client = new QWidget(this);
+    client->setObjectName("client");
+    client->setFixedSize(Px(10080), Px(4125));
+    setCentralWidget(client);
+
+    BuildMenus();
+    BuildTabStrips(client);
+    SetFocusOrder();
+
+    // Fixed size: the window is exactly the menu bar above the client area.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    adjustSize();
+    if (const QScreen* s = screen()) {
+        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), s->availableGeometry()));
+    }
+}
+
+void EditorWindow::BuildMenus() {
+    QMenu* mnuFile = menuBar()->addMenu(tr("&File"));
+    mnuFile->setObjectName("mnuFile");
+
+    QAction* mnuFileLoad = mnuFile->addAction(tr("&Load"), this, &EditorWindow::ChooseAndLoad);
+    mnuFileLoad->setObjectName("mnuFileLoad");
+    mnuFileLoad->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+
+    mnuFileSave_ = mnuFile->addAction(tr("&Save"), this, &EditorWindow::Save);
+    mnuFileSave_->setObjectName("mnuFileSave");
+    mnuFileSave_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    mnuFileSave_->setEnabled(false);  // until a file has loaded
+
+    mnuFile->addSeparator()->setObjectName("mnuFileSep2");
+
+    QAction* mnuFileExit = mnuFile->addAction(tr("&Exit"), this, &QWidget::close);
+    mnuFileExit->setObjectName("mnuFileExit");
+
+    QAction* mnuFileAbout = menuBar()->addAction(tr("&About"));
+    mnuFileAbout->setObjectName("mnuFileAbout");
+}
+
+void EditorWindow::BuildTabStrips(QWidget* client) {
+    tbsOptions_ = AddTabStrip(client, "tbsOptions", TwipsRect(120, 240, 6015, 3735),
+                              {tr("Chr #1"), tr("Chr #2"), tr("Chr #3"), tr("Chr #4")});
+    connect(tbsOptions_, &QTabWidget::currentChanged, this, &EditorWindow::DisplaySelectedMember);
+    page_ = new CharacterPage(data_, client);
+    page_->setGeometry(TwipsRect(360, 840, 5415, 3015));
+    page_->setEnabled(false);  // no member to show before a file has loaded
+
+    AddTabStrip(client, "TabStrip1", TwipsRect(6480, 240, 3495, 3735), {tr("Misc.")});
+    inventory_ = new InventoryPanel(data_, client);
+    inventory_->setGeometry(TwipsRect(6600, 720, 3255, 3135));
+}
+
+void EditorWindow::SetFocusOrder() {
+    std::vector<QWidget*> order{tbsOptions_->tabBar()};
+    for (QWidget* w : page_->FocusOrder()) order.push_back(w);
+    for (QWidget* w : inventory_->FocusOrder()) order.push_back(w);
+    for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+void EditorWindow::ChooseAndLoad() {
+    QFileDialog dialog(this);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setNameFilter(kFileFilter);
+    if (!lastFolder_.isEmpty()) dialog.setDirectory(lastFolder_);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    LoadFile(dialog.selectedFiles().constFirst());
+}
+
+void EditorWindow::LoadFile(const QString& file) {
+    lastFolder_ = QFileInfo(file).absolutePath();
+    FileOutcome outcome;
+    {
+        BusyCursor busy;
+        outcome = LoadState(ToPath(file), data_);
+    }
+    if (!outcome) {
+        Warn(tr("Could not load \"%1\":\n%2.").arg(QDir::toNativeSeparators(file), QString::fromStdString(outcome.reason)));
+        return;
+    }
+    currentFile_ = file;
+    mnuFileSave_->setEnabled(true);
+    page_->setEnabled(true);
+    inventory_->ShowLoaded();
+    DisplaySelectedMember();
+}
+
+void EditorWindow::Save() {
+    if (currentFile_.isEmpty()) return;
+    const double money = ReadLeadingNumber(inventory_->MoneyText().toStdString());
+    FileOutcome outcome;
+    {
+        BusyCursor busy;
+        outcome = SaveState(ToPath(currentFile_), data_, money);
+    }
+    if (!outcome) {
+        Warn(tr("Could not save \"%1\":\n%2.\n\nYour changes are still in the editor; save again once the cause is fixed.")
+                 .arg(QDir::toNativeSeparators(currentFile_), QString::fromStdString(outcome.reason)));
+        return;
+    }
+    inventory_->ShowLoaded();
+}
+
+void EditorWindow::DisplaySelectedMember() {
+    if (currentFile_.isEmpty()) return;  // nothing loaded, nothing to show
+    page_->Display(tbsOptions_->currentIndex() + 1);
+}
+
+void EditorWindow::Warn(const QString& text) { QMessageBox::warning(this, windowTitle(), text); }
+
+void EditorWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (!DroppedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void EditorWindow::dropEvent(QDropEvent* event) {
+    const QString file = DroppedFile(event->mimeData());
+    if (file.isEmpty()) return;
+    event->acceptProposedAction();
+    LoadFile(file);
+}
+
+}  // namespace quiltmere

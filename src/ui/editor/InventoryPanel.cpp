@@ -1,0 +1,91 @@
+#include "InventoryPanel.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+
+#include "ItemNames.h"
+#include "MoneyCodec.h"
+#include "Twips.h"
+
+namespace quiltmere {
+
+namespace {
+
+constexpr int kMoneyLength = 8;  // "16777215"
+
+QString SlotCaption(int slot) { return InventoryPanel::tr("Item Editor - Item #%1").arg(slot); }
+
+}  // namespace
+
+InventoryPanel::InventoryPanel(PartyData& data, QWidget* parent) : QWidget(parent), data_(data) {
+    setObjectName("Picture1");
+
+    frame1_ = new QGroupBox(SlotCaption(1), this);
+    frame1_->setObjectName("Frame1");
+    frame1_->setGeometry(TwipsRect(0, 120, 3255, 855));
+
+    vsItem_ = new QScrollBar(Qt::Vertical, frame1_);
+    vsItem_->setObjectName("vsItem");
+    vsItem_->setAccessibleName(tr("Item slot"));
+    vsItem_->setGeometry(TwipsRect(240, 360, 135, 330));
+    vsItem_->setRange(1, static_cast<int>(kInventorySlots));
+    vsItem_->setSingleStep(1);
+    vsItem_->setPageStep(1);
+    vsItem_->setTracking(false);  // a dragged thumb counts when it is released
+    vsItem_->setFocusPolicy(Qt::StrongFocus);
+    connect(vsItem_, &QScrollBar::valueChanged, this, &InventoryPanel::ShowSlot);
+
+    cboItem_ = new QComboBox(frame1_);
+    cboItem_->setObjectName("cboItem");
+    cboItem_->setAccessibleName(tr("Item"));
+    cboItem_->setGeometry(TwipsRect(360, 360, 2535, 330));
+    cboItem_->addItems(ItemNames());
+    cboItem_->setCurrentIndex(-1);
+    connect(cboItem_, &QComboBox::currentIndexChanged, this, &InventoryPanel::StoreItem);
+
+    auto* frame2 = new QGroupBox(tr("Money"), this);
+    frame2->setObjectName("Frame2");
+    frame2->setGeometry(TwipsRect(0, 1200, 3255, 1815));
+
+    auto* label3 = new QLabel(tr("Money:"), frame2);
+    label3->setObjectName("Label3");
+    label3->move(Px(120), Px(480));
+    label3->adjustSize();
+
+    txtMoney_ = new QLineEdit(frame2);
+    txtMoney_->setObjectName("txtMoney");
+    txtMoney_->setAccessibleName(label3->text());
+    txtMoney_->setGeometry(TwipsRect(840, 480, 2055, 315));
+    txtMoney_->setMaxLength(kMoneyLength);
+    label3->setBuddy(txtMoney_);
+
+    lblLink_ = new QLabel(frame2);
+    lblLink_->setObjectName("lblLink");
+    lblLink_->move(Px(120), Px(1200));
+}
+
+void InventoryPanel::ShowLoaded() {
+    vsItem_->setValue(1);
+    ShowSlot();
+    txtMoney_->setText(QString::fromStdString(quiltmere::MoneyText(data_.MoneyLow, data_.MoneyHigh)));
+}
+
+QString InventoryPanel::MoneyText() const { return txtMoney_->text(); }
+
+void InventoryPanel::ShowSlot() {
+    const int slot = vsItem_->value();
+    cboItem_->setCurrentIndex(data_.Items(slot));
+    frame1_->setTitle(SlotCaption(slot));
+}
+
+void InventoryPanel::StoreItem() {
+    if (cboItem_->currentIndex() < 0) return;
+    data_.Items(vsItem_->value()) = ItemIdFromEntry(cboItem_->currentText());
+}
+
+std::vector<QWidget*> InventoryPanel::FocusOrder() const { return {vsItem_, cboItem_, txtMoney_}; }
+
+}  // namespace quiltmere

@@ -1,0 +1,48 @@
+// The right half of the editor: the inventory, one slot at a time, and the
+// money, which lives as the money box's text between a load and a save.
+#pragma once
+
+#include <QWidget>
+#include <vector>
+
+#include "PartyData.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QScrollBar;
+
+namespace quiltmere {
+
+class InventoryPanel : public QWidget {
+    Q_OBJECT
+
+public:
+    InventoryPanel(PartyData& data, QWidget* parent);
+
+    // After a load or save: back to slot 1, and the money as stored.
+    void ShowLoaded();
+
+    // The money box's text, which the next save stores.
+    QString MoneyText() const;
+
+    // The label that shows the web address.
+    QLabel* LinkLabel() const { return lblLink_; }
+
+    // The panel's controls that take the keyboard focus, in reading order.
+    std::vector<QWidget*> FocusOrder() const;
+
+private:
+    void ShowSlot();
+    void StoreItem();
+
+    PartyData& data_;
+    QGroupBox* frame1_ = nullptr;
+    QScrollBar* vsItem_ = nullptr;
+    QComboBox* cboItem_ = nullptr;
+    QLineEdit* txtMoney_ = nullptr;
+    QLabel* lblLink_ = nullptr;
+};
+
+}  // namespace quiltmere
