@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <span>
 #include <stdexcept>
 
 #include "StateLayout.h"
@@ -34,6 +35,18 @@ void WriteBytes(const fs::path& path, const Bytes& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     if (!out) throw std::runtime_error("cannot write " + path.string());
+}
+
+namespace {
+std::size_t RecordOffset(int member) { return kPartyOffset + static_cast<std::size_t>(member - 1) * kRecordSize; }
+}  // namespace
+
+CharRecord RecordIn(const Bytes& bytes, int member) {
+    return CharRecord::FromBytes(std::span(bytes).subspan(RecordOffset(member)).first<kRecordSize>());
+}
+
+void PutRecord(Bytes& bytes, int member, const CharRecord& record) {
+    record.ToBytes(std::span(bytes).subspan(RecordOffset(member)).first<kRecordSize>());
 }
 
 bool InEditedRegion(std::size_t offset) {

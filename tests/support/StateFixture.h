@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "CharRecord.h"
+
 namespace quiltmere::testing {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -17,6 +19,10 @@ Bytes MakeStateBytes(std::size_t size, std::uint32_t seed = 1);
 
 Bytes ReadBytes(const std::filesystem::path& path);
 void WriteBytes(const std::filesystem::path& path, const Bytes& bytes);
+
+// Party member `member` (1 to 4) as stored in a file's bytes.
+CharRecord RecordIn(const Bytes& bytes, int member);
+void PutRecord(Bytes& bytes, int member, const CharRecord& record);
 
 // True for the offsets that the editor reads and writes (money, inventory,
 // party block).

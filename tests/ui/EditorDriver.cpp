@@ -1,0 +1,122 @@
+#include "EditorDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+
+namespace quiltmere::testing {
+
+void TypeFileName(QLineEdit* name, const QString& file) {
+    // Pasted whole, as typing key by key makes the dialog wander into each
+    // folder of the path as its separator is typed.
+    name->setText(file);
+    QTest::keyClick(name, Qt::Key_Return);
+}
+
+bool AnswerModal(const std::function<void()>& step, const QMetaObject& kind,
+                 const std::function<void(QWidget*)>& answer) {
+    bool answered = false;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || answered || !modal->inherits(kind.className())) return;
+        answered = true;
+        poll.stop();
+        answer(modal);
+    });
+    poll.start();
+    step();
+    poll.stop();
+    return answered;
+}
+
+EditorDriver::EditorDriver() {
+    window_.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window_));
+}
+
+void EditorDriver::LoadThroughDialog(const QString& file) {
+    const bool shown = AnswerModal<QFileDialog>([this] { Shortcut(Qt::Key_L); },
+                                   [&file](QFileDialog* dialog) {
+                                       auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+                                       ASSERT_NE(name, nullptr);
+                                       TypeFileName(name, file);
+                                   });
+    EXPECT_TRUE(shown) << "Ctrl+L shows the open dialog";
+}
+
+void EditorDriver::CancelLoad() {
+    const bool shown = AnswerModal<QFileDialog>([this] { Shortcut(Qt::Key_L); },
+                                   [](QFileDialog* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+    EXPECT_TRUE(shown) << "Ctrl+L shows the open dialog";
+}
+
+void EditorDriver::Save() { Shortcut(Qt::Key_S); }
+
+void EditorDriver::Activate() {
+    // A closed dialog may leave no window active; the user's next keystroke
+    // goes to the editor they are looking at.
+    window_.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window_));
+}
+
+void EditorDriver::Shortcut(Qt::Key key) {
+    Activate();
+    QWidget* target = window_.focusWidget() != nullptr ? window_.focusWidget() : &window_;
+    QTest::keyClick(target, key, Qt::ControlModifier);
+}
+
+QString EditorDriver::ExpectWarning(const std::function<void()>& step) {
+    QString text;
+    const bool shown = AnswerModal<QMessageBox>(step, [&text](QMessageBox* box) {
+        EXPECT_EQ(box->icon(), QMessageBox::Warning);
+        text = box->text();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    EXPECT_TRUE(shown) << "a warning was shown";
+    return text;
+}
+
+void EditorDriver::Type(const QString& box, const QString& text) {
+    auto* edit = Find<QLineEdit>(box);
+    ASSERT_NE(edit, nullptr) << box.toStdString();
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+}
+
+void EditorDriver::ClickTab(int member) {
+    QTabBar* bar = Find<QTabWidget>("tbsOptions")->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(member - 1).center());
+}
+
+void EditorDriver::ScrollToSlot(int slot) {
+    auto* bar = Find<QScrollBar>("vsItem");
+    bar->setFocus();
+    QTest::keyClick(bar, Qt::Key_Home);
+    for (int i = 1; i < slot; ++i) QTest::keyClick(bar, Qt::Key_Down);
+}
+
+void EditorDriver::Choose(const QString& list, const QString& entryStart) {
+    auto* combo = Find<QComboBox>(list);
+    ASSERT_NE(combo, nullptr) << list.toStdString();
+    combo->setFocus();
+    QTest::keyClicks(combo, entryStart);
+    // Typed characters only count together within the keyboard interval.
+    QTest::qWait(QApplication::keyboardInputInterval() + 10);
+}
+
+QString EditorDriver::Text(const QString& box) const { return Find<QLineEdit>(box)->text(); }
+
+}  // namespace quiltmere::testing

@@ -1,0 +1,71 @@
+// Drives a real editor window the way a user does: menu shortcuts, the open
+// dialog, typing into boxes, clicking tabs. Modal dialogs that a step opens
+// are answered while they are shown.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+#include "EditorWindow.h"
+
+class QLineEdit;
+
+namespace quiltmere::testing {
+
+// Runs `step`; the first modal window of the given kind that appears while
+// it runs is handed to `answer`, which must close it. Returns false when none
+// appeared.
+bool AnswerModal(const std::function<void()>& step, const QMetaObject& kind,
+                 const std::function<void(QWidget*)>& answer);
+
+template <typename Dialog, typename Answer>
+bool AnswerModal(const std::function<void()>& step, Answer&& answer) {
+    return AnswerModal(step, Dialog::staticMetaObject,
+                       [&answer](QWidget* modal) { answer(static_cast<Dialog*>(modal)); });
+}
+
+// Puts a file name into the open dialog's name box and presses Return.
+void TypeFileName(QLineEdit* name, const QString& file);
+
+class EditorDriver {
+public:
+    EditorDriver();
+
+    EditorWindow& window() { return window_; }
+    const EditorWindow& window() const { return window_; }
+
+    template <typename T = QWidget>
+    T* Find(const QString& name) const {
+        return window_.findChild<T*>(name);
+    }
+
+    // File > Load through Ctrl+L, typing `file` into the open dialog.
+    void LoadThroughDialog(const QString& file);
+    // Ctrl+L, then Escape in the open dialog.
+    void CancelLoad();
+    // Ctrl+S.
+    void Save();
+    // Makes the editor the active window, as the user's look at it does.
+    void Activate();
+    // Ctrl+key, pressed in the editor.
+    void Shortcut(Qt::Key key);
+    // Runs `step`, expects a warning box, closes it and returns its text.
+    QString ExpectWarning(const std::function<void()>& step);
+
+    // Replaces the box's text by typing, as a user would after selecting it.
+    void Type(const QString& box, const QString& text);
+    // Clicks tab "Chr #member".
+    void ClickTab(int member);
+    // Moves the inventory scroll bar to `slot` with the keyboard.
+    void ScrollToSlot(int slot);
+    // Picks an entry in a selection-only list by typing its leading characters
+    // ("24-" for "24-Elixer"; the hyphen keeps "240-Emperor" out).
+    void Choose(const QString& list, const QString& entryStart);
+
+    QString Text(const QString& box) const;
+
+private:
+    EditorWindow window_;
+};
+
+}  // namespace quiltmere::testing
