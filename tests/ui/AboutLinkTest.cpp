@@ -59,6 +59,9 @@ TEST_F(AboutLink, ShowsTheAddressInBlueCourierAtItsTextsSize) {
     EXPECT_EQ(link->size(), link->sizeHint());
     EXPECT_GE(link->width(), link->fontMetrics().horizontalAdvance(WebAddress()));
     EXPECT_EQ(link->cursor().shape(), Qt::PointingHandCursor);
+    // The whole address shows: the money box does not cut it off.
+    EXPECT_TRUE(link->parentWidget()->contentsRect().contains(link->geometry()))
+        << link->geometry().width() << " pixels wide";
     EXPECT_FALSE(link->accessibleName().isEmpty());
 }
 

@@ -15,6 +15,7 @@
 
 #include "AboutText.h"
 #include "AboutWindow.h"
+#include "BuildSettings.h"
 #include "EditorWindow.h"
 #include "ProgramArt.h"
 
@@ -125,23 +126,26 @@ TEST_F(AboutLayout, EscapeLeavesItOpen) {
 
 // --- What the box says.
 
-TEST(AboutText, LinesInOrder) {
-    const QStringList lines = AboutLines();
-    ASSERT_EQ(lines.size(), 10);
-    struct Line { int index; const char* starts; };
-    const Line starts[] = {
-        {0, "Quiltmere"}, {2, "Programming: "}, {3, "Offsets & Lists: "},
-        {5, "Any bugs, comments, questions or whatever:"},
+TEST(AboutText, LinesInOrderWithTheBuildSettingsInPlace) {
+    const auto setting = [](const char* value) { return QString::fromUtf8(value); };
+    const QStringList want = {
+        "Quiltmere",
+        "",
+        "Programming: " + setting(settings::kProgrammingCredit),
+        "Offsets & Lists: " + setting(settings::kOffsetsCredit),
+        "",
+        "Any bugs, comments, questions or whatever:",
+        setting(settings::kContactAddress),
+        "",
+        setting(settings::kClosingLine),
+        setting(settings::kWebAddress),
     };
-    for (const Line& l : starts) EXPECT_TRUE(lines[l.index].startsWith(l.starts)) << l.index;
-    EXPECT_EQ(lines[0], "Quiltmere");
-    EXPECT_EQ(lines[5], "Any bugs, comments, questions or whatever:");
-    for (int empty : {1, 4, 7}) EXPECT_TRUE(lines[empty].isEmpty()) << empty;
-    // Credits, contact and closing line carry text of their own.
-    for (int filled : {2, 3}) EXPECT_GT(lines[filled].section(": ", 1).trimmed().size(), 0) << filled;
-    for (int filled : {6, 8}) EXPECT_FALSE(lines[filled].trimmed().isEmpty()) << filled;
-    EXPECT_TRUE(lines[6].contains('@')) << lines[6].toStdString();
-    EXPECT_EQ(lines[9], WebAddress());
+    EXPECT_EQ(AboutLines(), want);
+    EXPECT_EQ(WebAddress(), setting(settings::kWebAddress));
+    for (const char* value : {settings::kProgrammingCredit, settings::kOffsetsCredit, settings::kContactAddress,
+                              settings::kClosingLine, settings::kWebAddress}) {
+        EXPECT_FALSE(setting(value).trimmed().isEmpty());
+    }
 }
 
 TEST(AboutText, LinesEndInCrLfAndTheAddressEndsTheText) {
