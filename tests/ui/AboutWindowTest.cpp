@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 
 #include "AboutText.h"
@@ -161,7 +162,8 @@ TEST(AboutText, LinesEndInCrLfAndTheAddressEndsTheText) {
 // --- Opening it from the editor's menu bar.
 
 // Runs `inspect` on the application's modal window once one shows up, then
-// closes that window as its title bar's button does. Polls from the event
+// closes that window as its title bar's button does: by a close request
+// from the window system. Polls from the event
 // loop that the modal window runs; gives up after `tries` turns of it.
 class WhenModal : public QObject {
 public:
@@ -175,7 +177,7 @@ private:
         if (QWidget* modal = QApplication::activeModalWidget()) {
             seen_ = true;
             inspect_(modal);
-            modal->close();
+            modal->windowHandle()->close();
             return;
         }
         if (--tries_ > 0) QTimer::singleShot(1, this, &WhenModal::Poll);
@@ -190,6 +192,8 @@ struct OpenRoute {
     const char* name;
     std::function<void(EditorWindow&)> open;
 };
+
+void PrintTo(const OpenRoute& route, std::ostream* os) { *os << route.name; }
 
 class AboutFromMenu : public ::testing::TestWithParam<OpenRoute> {
 protected:
