@@ -15,10 +15,12 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include "AboutWindow.h"
 #include "BusyCursor.h"
 #include "CharacterPage.h"
 #include "InventoryPanel.h"
 #include "LeadingNumber.h"
+#include "ProgramArt.h"
 #include "StateFile.h"
 #include "Twips.h"
 
@@ -52,6 +54,7 @@ QTabWidget* AddTabStrip(QWidget* parent, const char* name, const QRect& geometry
 EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
     setObjectName("frmEditor");
     setWindowTitle(tr("Quiltmere v1.0"));
+    setWindowIcon(ProgramIcon());
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     QFont font(QStringLiteral("Arial"));
@@ -96,6 +99,7 @@ void EditorWindow::BuildMenus() {
 
     QAction* mnuFileAbout = menuBar()->addAction(tr("&About"));
     mnuFileAbout->setObjectName("mnuFileAbout");
+    connect(mnuFileAbout, &QAction::triggered, this, [this] { AboutWindow(this).exec(); });
 }
 
 void EditorWindow::BuildTabStrips(QWidget* client) {

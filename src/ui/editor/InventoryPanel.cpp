@@ -6,7 +6,9 @@
 #include <QLineEdit>
 #include <QScrollBar>
 
+#include "AboutText.h"
 #include "ItemNames.h"
+#include "WebLinkLabel.h"
 #include "MoneyCodec.h"
 #include "Twips.h"
 
@@ -62,7 +64,8 @@ InventoryPanel::InventoryPanel(PartyData& data, QWidget* parent) : QWidget(paren
     txtMoney_->setMaxLength(kMoneyLength);
     label3->setBuddy(txtMoney_);
 
-    lblLink_ = new QLabel(frame2);
+    // The web address, sized to its text; a click opens it in the browser.
+    lblLink_ = new WebLinkLabel(WebAddress(), frame2);
     lblLink_->setObjectName("lblLink");
     lblLink_->move(Px(120), Px(1200));
 }

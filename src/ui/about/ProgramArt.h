@@ -1,0 +1,17 @@
+// The program's pictures, compiled in from resources/ (drawn by
+// scripts/make-art.py).
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+
+namespace quiltmere {
+
+// The program icon at every size it is drawn at: the window icon of every
+// window.
+QIcon ProgramIcon();
+
+// The 32 x 32 picture the About box shows.
+QPixmap AboutPicture();
+
+}  // namespace quiltmere

@@ -1,0 +1,31 @@
+// A label that shows a web address and opens it in the user's browser when
+// it is clicked, through QDesktopServices: the address goes to the desktop
+// as a URL, never into a command line.
+#pragma once
+
+#include <QLabel>
+#include <QUrl>
+
+namespace quiltmere {
+
+class WebLinkLabel : public QLabel {
+    Q_OBJECT
+
+public:
+    // Shows `address` as plain text, blue, in Courier New 9.75 point, at the
+    // size of that text.
+    WebLinkLabel(const QString& address, QWidget* parent);
+
+    const QUrl& Address() const { return address_; }
+
+protected:
+    // A click is a left-button press and release, both on the label.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QUrl address_;
+    bool pressed_ = false;
+};
+
+}  // namespace quiltmere

@@ -1,0 +1,82 @@
+# Installs the build into a fresh folder and checks what a desktop needs of
+# it: the program in bin, a valid menu entry in share/applications, and the
+# icon in the hicolor theme at every size.
+#
+#   cmake -DBUILD_DIR=<build> -DPREFIX=<scratch folder> -DVALIDATE=<desktop-file-validate>
+#         -DBINDIR=bin -DDATADIR=share -P CheckInstall.cmake
+
+cmake_minimum_required(VERSION 3.25)
+
+foreach(var BUILD_DIR PREFIX VALIDATE BINDIR DATADIR)
+  if(NOT DEFINED ${var})
+    message(FATAL_ERROR "${var} is not set")
+  endif()
+endforeach()
+
+if(NOT VALIDATE OR NOT EXISTS "${VALIDATE}")
+  message(FATAL_ERROR "desktop-file-validate is missing: install desktop-file-utils")
+endif()
+
+file(REMOVE_RECURSE "${PREFIX}")
+execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
+                RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed:\n${output}")
+endif()
+
+set(failures "")
+macro(fail text)
+  string(APPEND failures "  ${text}\n")
+endmacro()
+
+# The program.
+set(program "${PREFIX}/${BINDIR}/quiltmere")
+if(NOT EXISTS "${program}" OR IS_DIRECTORY "${program}")
+  fail("no program at ${BINDIR}/quiltmere")
+else()
+  file(READ "${program}" magic LIMIT 4 HEX)
+  if(NOT magic STREQUAL "7f454c46")
+    fail("${BINDIR}/quiltmere is not an executable (starts ${magic})")
+  endif()
+endif()
+
+# The menu entry.
+set(entry "${PREFIX}/${DATADIR}/applications/quiltmere.desktop")
+if(NOT EXISTS "${entry}")
+  fail("no menu entry at ${DATADIR}/applications/quiltmere.desktop")
+else()
+  execute_process(COMMAND "${VALIDATE}" "${entry}" RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  if(NOT result EQUAL 0 OR NOT output STREQUAL "")
+    fail("desktop-file-validate finds fault with the menu entry:\n${output}")
+  endif()
+  file(STRINGS "${entry}" lines)
+  foreach(want "Type=Application" "Name=Quiltmere" "Exec=quiltmere" "Icon=quiltmere" "Terminal=false")
+    if(NOT want IN_LIST lines)
+      fail("the menu entry lacks the line ${want}")
+    endif()
+  endforeach()
+endif()
+
+# The icon: a PNG of N x N pixels in each hicolor NxN/apps folder.
+foreach(size 16 24 32 48 64 128 256)
+  set(icon "${PREFIX}/${DATADIR}/icons/hicolor/${size}x${size}/apps/quiltmere.png")
+  if(NOT EXISTS "${icon}")
+    fail("no ${size}x${size} icon")
+    continue()
+  endif()
+  file(READ "${icon}" header LIMIT 24 HEX)
+  string(SUBSTRING "${header}" 0 16 signature)
+  string(SUBSTRING "${header}" 32 8 width)
+  string(SUBSTRING "${header}" 40 8 height)
+  math(EXPR width "0x${width}")
+  math(EXPR height "0x${height}")
+  if(NOT signature STREQUAL "89504e470d0a1a0a" OR NOT width EQUAL size OR NOT height EQUAL size)
+    fail("the ${size}x${size} icon is not a ${size} x ${size} PNG (${width} x ${height})")
+  endif()
+endforeach()
+
+if(failures)
+  message(FATAL_ERROR "The installed tree in ${PREFIX} is incomplete:\n${failures}")
+endif()
+file(REMOVE_RECURSE "${PREFIX}")
+message(STATUS "Installed tree is complete")

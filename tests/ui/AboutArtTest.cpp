@@ -1,0 +1,58 @@
+// The program's pictures: the icon at every size the desktop asks for, on
+// both windows, and the About picture.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "AboutWindow.h"
+#include "EditorWindow.h"
+#include "ProgramArt.h"
+
+namespace quiltmere {
+namespace {
+
+// How much of a picture is opaque, 0 to 1.
+double Coverage(const QImage& image) {
+    int opaque = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) opaque += qAlpha(image.pixel(x, y)) > 128;
+    return double(opaque) / (image.width() * image.height());
+}
+
+TEST(AboutArt, IconIsDrawnAtEverySizeTheDesktopAsksFor) {
+    const QIcon icon = ProgramIcon();
+    ASSERT_FALSE(icon.isNull());
+    const QList<QSize> sizes = icon.availableSizes();
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+        const QSize want(size, size);
+        EXPECT_TRUE(sizes.contains(want)) << size;
+        // Drawn at that size, not scaled from another.
+        const QImage image = icon.pixmap(want).toImage().convertToFormat(QImage::Format_ARGB32);
+        EXPECT_EQ(image.size(), want) << size;
+        // A square quilt with rounded corners: most of it opaque, the corners
+        // clear.
+        EXPECT_GT(Coverage(image), 0.7) << size;
+        EXPECT_LT(qAlpha(image.pixel(0, 0)), 128) << size;
+        EXPECT_EQ(qAlpha(image.pixel(size / 2, size / 2)), 255) << size;
+    }
+}
+
+TEST(AboutArt, AboutPictureIsAnOpaque32PixelSquare) {
+    const QImage image = AboutPicture().toImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), QSize(32, 32));
+    EXPECT_DOUBLE_EQ(Coverage(image), 1.0) << "drawn onto the box's black";
+    EXPECT_EQ(image.pixel(0, 0), qRgb(0, 0, 0));
+}
+
+TEST(AboutArt, BothWindowsCarryTheProgramIcon) {
+    EditorWindow editor;
+    AboutWindow about(&editor);
+    const QImage want = ProgramIcon().pixmap(48, 48).toImage();
+    for (QWidget* window : {static_cast<QWidget*>(&editor), static_cast<QWidget*>(&about)}) {
+        EXPECT_EQ(window->windowIcon().pixmap(48, 48).toImage(), want) << window->objectName().toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace quiltmere

@@ -1,0 +1,270 @@
+// The About box: how it is laid out, what it says, and that the menu bar's
+// About command opens it modally over the editor.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <functional>
+
+#include "AboutText.h"
+#include "AboutWindow.h"
+#include "BuildSettings.h"
+#include "EditorWindow.h"
+#include "ProgramArt.h"
+
+namespace quiltmere {
+namespace {
+
+template <typename T>
+T* Find(const QWidget& parent, const char* name) {
+    T* w = parent.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+}
+
+bool SameImage(const QPixmap& a, const QPixmap& b) {
+    return a.toImage().convertToFormat(QImage::Format_ARGB32) == b.toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// --- The box on its own, shown without blocking.
+
+class AboutLayout : public ::testing::Test {
+protected:
+    void SetUp() override {
+        about.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+    }
+
+    EditorWindow editor;
+    AboutWindow about{&editor};
+};
+
+TEST_F(AboutLayout, FixedBlackBoxWithoutMaximize) {
+    EXPECT_EQ(about.objectName(), "frmAbout");
+    EXPECT_EQ(about.windowTitle(), "About Quiltmere");
+    EXPECT_EQ(about.size(), QSize(351, 168));
+    EXPECT_EQ(about.minimumSize(), QSize(351, 168));
+    EXPECT_EQ(about.maximumSize(), QSize(351, 168));
+    EXPECT_FALSE(about.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(about.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_TRUE(about.autoFillBackground());
+    EXPECT_EQ(about.palette().color(QPalette::Window), QColor(Qt::black));
+    EXPECT_EQ(about.parentWidget(), &editor);
+    EXPECT_EQ(about.windowModality(), Qt::ApplicationModal);
+    // No buttons of its own: the title bar closes it.
+    EXPECT_TRUE(about.findChildren<QAbstractButton*>().isEmpty());
+}
+
+TEST_F(AboutLayout, ControlsSitWhereTheLayoutPutsThem) {
+    const std::pair<const char*, QRect> cases[] = {
+        {"txtAbout", {8, 16, 297, 200}},
+        {"imgAbout", {312, 8, 32, 32}},
+    };
+    for (const auto& [name, rect] : cases) {
+        if (QWidget* w = Find<QWidget>(about, name)) {
+            EXPECT_EQ(w->geometry(), rect) << name;
+        }
+    }
+    // The text box reaches past the box's bottom edge and is cut off there.
+    EXPECT_GT(Find<QWidget>(about, "txtAbout")->geometry().bottom(), about.rect().bottom());
+}
+
+TEST_F(AboutLayout, TextBoxIsReadOnlyWhiteBoldCourierOnBlack) {
+    auto* text = Find<QPlainTextEdit>(about, "txtAbout");
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(text->isReadOnly());
+    EXPECT_TRUE(text->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
+    EXPECT_TRUE(text->textInteractionFlags().testFlag(Qt::TextSelectableByKeyboard));
+    EXPECT_FALSE(text->textInteractionFlags().testFlag(Qt::TextEditable));
+    EXPECT_EQ(text->frameShape(), QFrame::NoFrame);
+    EXPECT_EQ(text->font().family(), "Courier New");
+    EXPECT_DOUBLE_EQ(text->font().pointSizeF(), 8.25);
+    EXPECT_TRUE(text->font().bold());
+    EXPECT_EQ(text->palette().color(QPalette::Base), QColor(Qt::black));
+    EXPECT_EQ(text->palette().color(QPalette::Text), QColor(Qt::white));
+
+    // Typing changes nothing, selecting all works.
+    const QString before = text->toPlainText();
+    text->setFocus();
+    QTest::keyClicks(text, "xyz");
+    QTest::keyClick(text, Qt::Key_Backspace);
+    EXPECT_EQ(text->toPlainText(), before);
+    QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(text->textCursor().selectedText().size(), before.size());
+}
+
+TEST_F(AboutLayout, TextBoxShowsTheAboutLinesOneALine) {
+    auto* text = Find<QPlainTextEdit>(about, "txtAbout");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->toPlainText().split(QChar::LineFeed), AboutLines());
+    EXPECT_EQ(text->blockCount(), AboutLines().size());
+}
+
+TEST_F(AboutLayout, PictureAndIconAreTheProgramsOwn) {
+    auto* picture = Find<QLabel>(about, "imgAbout");
+    ASSERT_NE(picture, nullptr);
+    const QPixmap shown = picture->pixmap();
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_EQ(shown.size(), QSize(32, 32));
+    EXPECT_TRUE(SameImage(shown, AboutPicture()));
+    EXPECT_TRUE(SameImage(about.windowIcon().pixmap(32, 32), ProgramIcon().pixmap(32, 32)));
+}
+
+TEST_F(AboutLayout, EscapeLeavesItOpen) {
+    QTest::keyClick(&about, Qt::Key_Escape);
+    EXPECT_TRUE(about.isVisible());
+    about.close();
+    EXPECT_FALSE(about.isVisible());
+}
+
+// --- What the box says.
+
+TEST(AboutText, LinesInOrderWithTheBuildSettingsInPlace) {
+    const auto setting = [](const char* value) { return QString::fromUtf8(value); };
+    const QStringList want = {
+        "Quiltmere",
+        "",
+        "Programming: " + setting(settings::kProgrammingCredit),
+        "Offsets & Lists: " + setting(settings::kOffsetsCredit),
+        "",
+        "Any bugs, comments, questions or whatever:",
+        setting(settings::kContactAddress),
+        "",
+        setting(settings::kClosingLine),
+        setting(settings::kWebAddress),
+    };
+    EXPECT_EQ(AboutLines(), want);
+    EXPECT_EQ(WebAddress(), setting(settings::kWebAddress));
+    for (const char* value : {settings::kProgrammingCredit, settings::kOffsetsCredit, settings::kContactAddress,
+                              settings::kClosingLine, settings::kWebAddress}) {
+        EXPECT_FALSE(setting(value).trimmed().isEmpty());
+    }
+}
+
+TEST(AboutText, LinesEndInCrLfAndTheAddressEndsTheText) {
+    const QString text = AboutText();
+    EXPECT_EQ(text.split(QStringLiteral("\r\n")), AboutLines());
+    EXPECT_EQ(text.count(QStringLiteral("\r\n")), AboutLines().size() - 1);
+    EXPECT_EQ(text.count('\n'), text.count(QStringLiteral("\r\n"))) << "a line feed without its carriage return";
+    EXPECT_EQ(text.count('\r'), text.count(QStringLiteral("\r\n"))) << "a carriage return without its line feed";
+    EXPECT_TRUE(text.endsWith(WebAddress()));
+    EXPECT_TRUE(QUrl(WebAddress(), QUrl::StrictMode).isValid());
+}
+
+// --- Opening it from the editor's menu bar.
+
+// Runs `inspect` on the application's modal window once one shows up, then
+// closes that window as its title bar's button does: by a close request
+// from the window system. Polls from the event
+// loop that the modal window runs; gives up after `tries` turns of it.
+class WhenModal : public QObject {
+public:
+    WhenModal(std::function<void(QWidget*)> inspect, int tries = 500) : inspect_(std::move(inspect)), tries_(tries) {
+        QTimer::singleShot(0, this, &WhenModal::Poll);
+    }
+    bool Seen() const { return seen_; }
+
+private:
+    void Poll() {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            seen_ = true;
+            inspect_(modal);
+            modal->windowHandle()->close();
+            return;
+        }
+        if (--tries_ > 0) QTimer::singleShot(1, this, &WhenModal::Poll);
+    }
+
+    std::function<void(QWidget*)> inspect_;
+    int tries_;
+    bool seen_ = false;
+};
+
+struct OpenRoute {
+    const char* name;
+    std::function<void(EditorWindow&)> open;
+};
+
+void PrintTo(const OpenRoute& route, std::ostream* os) { *os << route.name; }
+
+class AboutFromMenu : public ::testing::TestWithParam<OpenRoute> {
+protected:
+    void SetUp() override {
+        // Off the screen's centre, so that a box centred on the screen
+        // rather than over the editor shows.
+        editor.move(0, 0);
+        editor.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+        editor.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+        money = Find<QLineEdit>(editor, "txtMoney");
+        ASSERT_NE(money, nullptr);
+        money->setFocus();
+    }
+
+    EditorWindow editor;
+    QLineEdit* money = nullptr;
+};
+
+TEST_P(AboutFromMenu, OpensModallyOverTheEditorAndClosesByTitleBar) {
+    QString title;
+    QSize size;
+    QPoint centre;
+    QWidget* parent = nullptr;
+    Qt::WindowModality modality = Qt::NonModal;
+    QStringList lines;
+    WhenModal whenModal([&](QWidget* modal) {
+        title = modal->windowTitle();
+        size = modal->size();
+        centre = modal->frameGeometry().center();
+        parent = modal->parentWidget();
+        modality = modal->windowModality();
+        if (auto* text = modal->findChild<QPlainTextEdit*>("txtAbout")) lines = text->toPlainText().split('\n');
+        // The editor takes no input while the box is open.
+        QTest::keyClick(editor.windowHandle(), Qt::Key_7);
+    });
+
+    GetParam().open(editor);
+
+    ASSERT_TRUE(whenModal.Seen()) << "no modal window opened";
+    EXPECT_EQ(title, "About Quiltmere");
+    EXPECT_EQ(size, QSize(351, 168));
+    EXPECT_EQ(parent, &editor);
+    EXPECT_EQ(modality, Qt::ApplicationModal);
+    EXPECT_EQ(lines, AboutLines());
+    EXPECT_LE((centre - editor.frameGeometry().center()).manhattanLength(), 2)
+        << "box centre " << centre.x() << "," << centre.y();
+    EXPECT_TRUE(money->text().isEmpty()) << "a key reached the editor behind the box";
+
+    // Closed, the box is gone and the editor takes input again.
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(editor.findChildren<AboutWindow*>().isEmpty());
+    money->setFocus();
+    QTest::keyClick(editor.windowHandle(), Qt::Key_7);
+    EXPECT_EQ(money->text(), "7");
+}
+
+QAction* AboutAction(EditorWindow& editor) { return editor.findChild<QAction*>("mnuFileAbout"); }
+
+const OpenRoute kRoutes[] = {
+    {"ClickOnMenuBar",
+     [](EditorWindow& editor) {
+         QMenuBar* bar = editor.menuBar();
+         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(AboutAction(editor)).center());
+     }},
+    {"AltA", [](EditorWindow& editor) { QTest::keyClick(editor.windowHandle(), Qt::Key_A, Qt::AltModifier); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Routes, AboutFromMenu, ::testing::ValuesIn(kRoutes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace quiltmere
