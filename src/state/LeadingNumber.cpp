@@ -1,5 +1,6 @@
 #include "LeadingNumber.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -18,14 +19,34 @@ int DigitValue(char c) {
     return 99;
 }
 
-// Digits of the given radix up to the first character that is not one.
-double ReadRadixDigits(std::string_view s, int radix) {
-    double value = 0.0;
-    for (char c : s) {
-        const int d = DigitValue(c);
-        if (d >= radix) break;
-        value = value * radix + d;
+// Octal digits as hexadecimal digits of the same value: from the right,
+// three bits at a time in, four bits at a time out.
+std::string OctalAsHex(std::string_view octal) {
+    constexpr std::string_view kHexDigits = "0123456789ABCDEF";
+    std::string hex;
+    unsigned pending = 0;
+    int pendingBits = 0;
+    for (auto digit = octal.rbegin(); digit != octal.rend(); ++digit) {
+        pending |= static_cast<unsigned>(DigitValue(*digit)) << pendingBits;
+        pendingBits += 3;
+        for (; pendingBits >= 4; pendingBits -= 4, pending >>= 4) hex.push_back(kHexDigits[pending & 0xF]);
     }
+    if (pendingBits > 0) hex.push_back(kHexDigits[pending]);
+    std::reverse(hex.begin(), hex.end());
+    return hex;
+}
+
+// Digits of radix 16 or 8 up to the first character that is not one, rounded
+// once to the nearest double (halves to even). Adding digit by digit would
+// round at every step beyond 2^53 and could land a few units off.
+double ReadRadixDigits(std::string_view s, int radix) {
+    std::size_t count = 0;
+    while (count < s.size() && DigitValue(s[count]) < radix) ++count;
+    if (count == 0) return 0.0;
+    const std::string hex = radix == 16 ? std::string(s.substr(0, count)) : OctalAsHex(s.substr(0, count));
+    double value = 0.0;
+    const auto result = std::from_chars(hex.data(), hex.data() + hex.size(), value, std::chars_format::hex);
+    if (result.ec == std::errc::result_out_of_range) return std::numeric_limits<double>::infinity();
     return value;
 }
 

@@ -51,5 +51,14 @@ INSTANTIATE_TEST_SUITE_P(Overflow, LeadingNumber, ::testing::Values(
     Case{"1e999", kInf}, Case{"-1e999", -kInf}, Case{"1e-999", 0}, Case{std::string(400, '9'), kInf},
     Case{"0.000001e99999999999999999999", kInf}, Case{"&H" + std::string(300, 'F'), kInf}));
 
+// Beyond 2^53 a hexadecimal or octal number is rounded once, to the nearest
+// double, halves to the even one: 2^57 + 24 lies halfway between 2^57 + 16
+// and 2^57 + 32; 2^56 + 12 halfway between 2^56 + 8 and 2^56 + 16.
+INSTANTIATE_TEST_SUITE_P(LongHexAndOctal, LeadingNumber, ::testing::Values(
+    Case{"&H200000000000018", 0x200000000000020p0}, Case{"&H2F11F2FF1F1FF1F", 0x1.788f97f8f8ff9p+57},
+    Case{"&H20000000000001", 0x20000000000000p0}, Case{"&H" + std::string(15, 'F'), 0x1p60},
+    Case{"&O4" + std::string(16, '0') + "14", 0x100000000000010p0}, Case{"&O1777", 1023},
+    Case{"&O" + std::string(400, '7'), kInf}));
+
 }  // namespace
 }  // namespace quiltmere
