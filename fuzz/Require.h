@@ -8,11 +8,14 @@
 
 namespace quiltmere::fuzz {
 
-inline void Require(bool holds, const std::string& what) {
-    if (holds) return;
+[[noreturn]] inline void Fail(const std::string& what) {
     std::fprintf(stderr, "property failed: %s\n", what.c_str());
     std::fflush(stderr);
     std::abort();
+}
+
+inline void Require(bool holds, const std::string& what) {
+    if (!holds) Fail(what);
 }
 
 }  // namespace quiltmere::fuzz

@@ -33,6 +33,7 @@ namespace fs = std::filesystem;
 using quiltmere::CharRecord;
 using quiltmere::FileOutcome;
 using quiltmere::PartyData;
+using quiltmere::fuzz::Fail;
 using quiltmere::fuzz::Require;
 using quiltmere::testing::Bytes;
 using quiltmere::testing::InEditedRegion;
@@ -121,32 +122,34 @@ void CheckLoaded(const PartyData& data, const Bytes& bytes) {
     for (int m = 1; m <= 4; ++m) {
         const auto record = std::span(bytes).subspan(q::kPartyOffset + (m - 1) * q::kRecordSize, q::kRecordSize);
         const auto encoded = Encoded(data.Chars(m));
-        Require(std::equal(encoded.begin(), encoded.end(), record.begin()), "load reads member " + std::to_string(m));
+        if (!std::equal(encoded.begin(), encoded.end(), record.begin())) Fail("load misread member " + std::to_string(m));
     }
     Require(std::equal(data.items.begin(), data.items.end(), bytes.begin() + q::kInventoryOffset),
             "load reads the inventory");
-    Require(data.MoneyLow == static_cast<std::int16_t>(bytes[28] | (bytes[29] << 8)) && data.MoneyHigh == bytes[30],
+    const std::size_t at = q::kMoneyOffset;
+    Require(data.MoneyLow == static_cast<std::int16_t>(bytes[at] | (bytes[at + 1] << 8)) && data.MoneyHigh == bytes[at + 2],
             "load reads the money");
 }
 
 void CheckSaved(const Bytes& saved, const Bytes& before, const PartyData& edited, std::uint32_t money) {
     Require(saved.size() == before.size(), "a save keeps the file's length");
     for (std::size_t i = 0; i < saved.size(); ++i) {
-        if (!InEditedRegion(i)) Require(saved[i] == before[i], "a save keeps byte " + std::to_string(i));
+        if (!InEditedRegion(i) && saved[i] != before[i]) Fail("a save changed byte " + std::to_string(i));
     }
     for (int m = 1; m <= 4; ++m) {
         const std::size_t start = q::kPartyOffset + (m - 1) * q::kRecordSize;
         const auto encoded = Encoded(edited.Chars(m));
         for (std::size_t i = 0; i < q::kRecordSize; ++i) {
-            if (IsUnnamed(i)) {
-                Require(saved[start + i] == before[start + i], "a save keeps unnamed byte " + std::to_string(start + i));
+            if (IsUnnamed(i) && saved[start + i] != before[start + i]) {
+                Fail("a save changed unnamed byte " + std::to_string(start + i));
             }
-            Require(saved[start + i] == encoded[i], "a save writes member " + std::to_string(m));
+            if (saved[start + i] != encoded[i]) Fail("a save wrote byte " + std::to_string(start + i) + " wrong");
         }
     }
     Require(std::equal(edited.items.begin(), edited.items.end(), saved.begin() + q::kInventoryOffset),
             "a save writes the inventory");
-    Require(saved[28] == (money & 0xFF) && saved[29] == ((money >> 8) & 0xFF) && saved[30] == (money >> 16),
+    const std::size_t at = q::kMoneyOffset;
+    Require(saved[at] == (money & 0xFF) && saved[at + 1] == ((money >> 8) & 0xFF) && saved[at + 2] == (money >> 16),
             "a save writes the money " + std::to_string(money));
 }
 

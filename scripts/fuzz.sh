@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang and runs each for a bounded time
+# (FUZZ_SECONDS, 60 by default), starting from the seed inputs in
+# fuzz/corpus. New inputs go to a temporary folder, not into the repository;
+# an input that breaks a property is kept in build/fuzz/artifacts.
+# Usage: scripts/fuzz.sh [TARGET...]   (default: every target)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/deps.sh
+
+install_missing cmake ninja-build clang-14 libclang-rt-14-dev
+
+seconds="${FUZZ_SECONDS:-60}"
+targets=("$@")
+[ ${#targets[@]} -gt 0 ] || targets=(leading_number state_file)
+
+cmake --preset fuzz
+cmake --build --preset fuzz
+
+artifacts="$PWD/build/fuzz/artifacts"
+mkdir -p "$artifacts"
+work="$(mktemp -d "${TMPDIR:-/tmp}/quiltmere-fuzz.XXXXXX")"
+trap 'rm -rf "$work"' EXIT
+
+# Longest input tried: numbers of a few hundred characters, state files of
+# up to four times the smallest one.
+declare -A max_len=([leading_number]=512 [state_file]=2048)
+
+for target in "${targets[@]}"; do
+    mkdir -p "$work/$target"
+    log="build/fuzz/$target.log"
+    echo "Fuzzing $target for ${seconds}s"
+    if ! "build/fuzz/fuzz/${target}_fuzzer" -max_total_time="$seconds" -max_len="${max_len[$target]}" \
+        -timeout=30 -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$artifacts/$target-" \
+        "$work/$target" "fuzz/corpus/$target" >"$log" 2>&1; then
+        grep -E "property failed|ERROR|SUMMARY|Test unit written|^0x|^Base64" "$log" || tail -n 40 "$log"
+        echo "FAILED: $target (log: $log)" >&2
+        exit 1
+    fi
+    grep -E "^stat::number_of_executed_units|^Done" "$log" | tr '\n' ' '
+    echo
+done
+echo "Fuzzing found no fault."
