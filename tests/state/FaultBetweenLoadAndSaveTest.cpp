@@ -1,0 +1,148 @@
+// Something else changes the state file on disk after the editor loaded it
+// and before it saves: the file is removed, made read-only, replaced by a
+// shorter file or cut short, or replaced by a folder. Each save must be
+// refused with a reason that says what is wrong, leave the file as the
+// change left it, and keep the data in memory (with its edits) exactly as
+// it was. Every case runs at a plain path and at one with spaces and
+// non-ASCII letters.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "PartyData.h"
+#include "PlacedFile.h"
+#include "ReadOnlyFile.h"
+#include "StateFile.h"
+#include "StateFixture.h"
+
+namespace quiltmere {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Bytes;
+using testing::MakeStateBytes;
+using testing::ReadBytes;
+using testing::ReadOnlyFile;
+using testing::ScratchDir;
+
+// What is at a path: its kind and, for a regular file, its bytes.
+struct OnDisk {
+    fs::file_type type = fs::file_type::none;
+    Bytes bytes;
+    bool operator==(const OnDisk&) const = default;
+};
+
+void PrintTo(const OnDisk& disk, std::ostream* os) {
+    *os << "file type " << static_cast<int>(disk.type) << " with " << disk.bytes.size() << " bytes";
+}
+
+OnDisk Observe(const fs::path& path) {
+    const fs::file_type type = fs::status(path).type();
+    return {type, type == fs::file_type::regular ? ReadBytes(path) : Bytes{}};
+}
+
+// A change made to the file between load and save: what it leaves on disk,
+// and what holds it in place while the save runs (only a read-only file
+// needs that).
+struct Changed {
+    OnDisk after;
+    std::unique_ptr<ReadOnlyFile> hold;
+};
+
+struct Change {
+    const char* name;
+    Changed (*apply)(const fs::path& file, const Bytes& original);
+    const char* reason;  // what the failure reason must say
+};
+
+const Change kChanges[] = {
+    {"removed",
+     [](const fs::path& file, const Bytes&) {
+         fs::remove(file);
+         return Changed{{fs::file_type::not_found, {}}, nullptr};
+     },
+     "does not exist"},
+    {"made_read_only",
+     [](const fs::path& file, const Bytes& original) {
+         return Changed{{fs::file_type::regular, original}, std::make_unique<ReadOnlyFile>(file)};
+     },
+     "could not be opened for writing"},
+    {"replaced_by_a_shorter_file",
+     [](const fs::path& file, const Bytes& original) {
+         const Bytes shorter(original.begin(), original.begin() + 300);
+         fs::path other = file;
+         other += ".new";
+         testing::WriteBytes(other, shorter);
+         fs::rename(other, file);
+         return Changed{{fs::file_type::regular, shorter}, nullptr};
+     },
+     "too short"},
+    {"cut_short_in_place",
+     [](const fs::path& file, const Bytes& original) {
+         fs::resize_file(file, 528);
+         return Changed{{fs::file_type::regular, Bytes(original.begin(), original.begin() + 528)}, nullptr};
+     },
+     "too short"},
+    {"replaced_by_a_folder",
+     [](const fs::path& file, const Bytes&) {
+         fs::remove(file);
+         fs::create_directory(file);
+         return Changed{{fs::file_type::directory, {}}, nullptr};
+     },
+     "folder"},
+};
+
+const testing::Place kPlaces[] = {
+    {"plain_path", u8"saves", u8"party.st0"},
+    {"spaces_and_non_ascii_path", u8"Spielstände und 存档", u8"Ünïcødé Пётр 1.st0"},
+};
+
+void PrintTo(const Change& change, std::ostream* os) { *os << change.name; }
+
+// What the editor holds after a load and some edits.
+PartyData Edited(PartyData data) {
+    data.CurChar = 2;
+    data.Chars(1).HPL = 1234;
+    data.Chars(4).Def = 99;
+    data.Items(5) = 17;
+    return data;
+}
+
+class FaultBetweenLoadAndSave : public ::testing::TestWithParam<std::tuple<Change, testing::Place>> {};
+
+TEST_P(FaultBetweenLoadAndSave, SaveIsRefusedAndChangesNothing) {
+    const auto& [change, place] = GetParam();
+    ScratchDir dir;
+    const Bytes original = MakeStateBytes(2048, 5);
+    const fs::path file = testing::PlaceFile(dir, place, original);
+
+    PartyData data;
+    ASSERT_TRUE(LoadState(file, data));
+    data = Edited(data);
+    const PartyData before = data;
+
+    const Changed changed = change.apply(file, original);
+    if (changed.hold && !changed.hold->Refused()) {
+        GTEST_SKIP() << "the file cannot be made read-only here: " << changed.hold->WhyNot();
+    }
+    ASSERT_EQ(Observe(file), changed.after) << "the change itself";
+
+    const FileOutcome outcome = SaveState(file, data, 4321);
+    EXPECT_FALSE(outcome);
+    EXPECT_NE(outcome.reason.find(change.reason), std::string::npos) << outcome.reason;
+    EXPECT_EQ(data, before) << "the data in memory, edits and all, is kept";
+    EXPECT_EQ(Observe(file), changed.after) << "the save left the file as it found it";
+}
+
+INSTANTIATE_TEST_SUITE_P(StateFile, FaultBetweenLoadAndSave,
+                         ::testing::Combine(::testing::ValuesIn(kChanges), ::testing::ValuesIn(kPlaces)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_at_" +
+                                    std::get<1>(info.param).name;
+                         });
+
+}  // namespace
+}  // namespace quiltmere
