@@ -1,0 +1,24 @@
+// Runs the benchmarks of one program and compares some of them with a
+// baseline measured in the same run: for each comparison it prints the
+// ratio of the median real times and whether it is within its target.
+// Speed is only ever judged this way, as a ratio, never in absolute time.
+#pragma once
+
+#include <span>
+#include <string>
+
+namespace quiltmere::bench {
+
+struct Comparison {
+    std::string subject;   // benchmark name, e.g. "LoadSaveCycle"
+    std::string baseline;  // the benchmark it is measured against
+    double target;         // at most this many times the baseline
+};
+
+// Parses the benchmark flags in argv, runs the registered benchmarks and
+// prints the comparisons. Returns 0, or 1 when a flag is not understood
+// or a compared benchmark did not run; a ratio above its target is
+// reported, not a failure.
+int RunComparisons(int argc, char** argv, std::span<const Comparison> comparisons);
+
+}  // namespace quiltmere::bench

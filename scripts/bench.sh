@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Builds the benchmarks optimised and runs every benchmark program; each
+# prints its ratios against the baselines it measured in the same run.
+# Benchmarks are not tests: a ratio above its target is reported, and the
+# script still succeeds. Extra arguments go to every program (Google
+# Benchmark flags, e.g. --benchmark_filter=LoadSave).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/deps.sh
+
+install_missing "${BUILD_PACKAGES[@]}" libbenchmark-dev
+
+cmake --preset bench
+cmake --build --preset bench
+
+status=0
+for program in build/bench/bench/quiltmere_bench_*; do
+    [ -x "$program" ] || continue
+    echo "== $(basename "$program")"
+    "$program" --benchmark_enable_random_interleaving=true --benchmark_color=false "$@" || status=1
+done
+exit $status
