@@ -15,8 +15,8 @@ cmake --build --preset bench
 
 status=0
 for program in build/bench/bench/quiltmere_bench_*; do
-    [ -x "$program" ] || continue
+    [ -f "$program" ] && [ -x "$program" ] || continue
     echo "== $(basename "$program")"
-    "$program" --benchmark_enable_random_interleaving=true --benchmark_color=false "$@" || status=1
+    "$program" --benchmark_enable_random_interleaving=true "$@" || status=1
 done
 exit $status

@@ -10,10 +10,12 @@ namespace quiltmere::bench {
 
 namespace {
 
-// The console report as usual, and besides it the median real time of each
+// The console report as usual (without colours), and besides it the median real time of each
 // benchmark (or its only run, without repetitions).
 class MedianCollector : public benchmark::ConsoleReporter {
 public:
+    MedianCollector() : ConsoleReporter(OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (run.error_occurred) continue;
