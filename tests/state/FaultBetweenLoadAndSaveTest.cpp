@@ -1,6 +1,7 @@
 // Something else changes the state file on disk after the editor loaded it
 // and before it saves: the file is removed, made read-only, replaced by a
-// shorter file or cut short, or replaced by a folder. Each save must be
+// shorter file or cut short, or replaced by a folder (and on Windows, held
+// open by another program that lets others only read). Each save must be
 // refused with a reason that says what is wrong, leave the file as the
 // change left it, and keep the data in memory (with its edits) exactly as
 // it was. Every case runs at a plain path and at one with spaces and
@@ -17,6 +18,12 @@
 #include "ReadOnlyFile.h"
 #include "StateFile.h"
 #include "StateFixture.h"
+
+#if defined(_WIN32)
+#define NOMINMAX
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#endif
 
 namespace quiltmere {
 namespace {
@@ -45,11 +52,12 @@ OnDisk Observe(const fs::path& path) {
 }
 
 // A change made to the file between load and save: what it leaves on disk,
-// and what holds it in place while the save runs (only a read-only file
-// needs that).
+// what holds it in place while the save runs (a read-only file, an open
+// handle), and why it could not be made, if it could not.
 struct Changed {
     OnDisk after;
-    std::unique_ptr<ReadOnlyFile> hold;
+    std::shared_ptr<void> hold;
+    std::string cannot;
 };
 
 struct Change {
@@ -62,14 +70,29 @@ const Change kChanges[] = {
     {"removed",
      [](const fs::path& file, const Bytes&) {
          fs::remove(file);
-         return Changed{{fs::file_type::not_found, {}}, nullptr};
+         return Changed{{fs::file_type::not_found, {}}, nullptr, ""};
      },
      "does not exist"},
     {"made_read_only",
      [](const fs::path& file, const Bytes& original) {
-         return Changed{{fs::file_type::regular, original}, std::make_unique<ReadOnlyFile>(file)};
+         auto readOnly = std::make_shared<ReadOnlyFile>(file);
+         std::string cannot = readOnly->Refused() ? "" : "the file cannot be made read-only here: " + readOnly->WhyNot();
+         return Changed{{fs::file_type::regular, original}, std::move(readOnly), std::move(cannot)};
      },
      "could not be opened for writing"},
+#if defined(_WIN32)
+    // On Windows a program can hold a file open and let others only read it.
+    {"held_open_by_another_program",
+     [](const fs::path& file, const Bytes& original) {
+         const HANDLE handle = ::CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                             FILE_ATTRIBUTE_NORMAL, nullptr);
+         if (handle == INVALID_HANDLE_VALUE) {
+             return Changed{{}, nullptr, "the file cannot be opened: error " + std::to_string(::GetLastError())};
+         }
+         return Changed{{fs::file_type::regular, original}, std::shared_ptr<void>(handle, ::CloseHandle), ""};
+     },
+     "could not be opened for writing"},
+#endif
     {"replaced_by_a_shorter_file",
      [](const fs::path& file, const Bytes& original) {
          const Bytes shorter(original.begin(), original.begin() + 300);
@@ -77,20 +100,20 @@ const Change kChanges[] = {
          other += ".new";
          testing::WriteBytes(other, shorter);
          fs::rename(other, file);
-         return Changed{{fs::file_type::regular, shorter}, nullptr};
+         return Changed{{fs::file_type::regular, shorter}, nullptr, ""};
      },
      "too short"},
     {"cut_short_in_place",
      [](const fs::path& file, const Bytes& original) {
          fs::resize_file(file, 528);
-         return Changed{{fs::file_type::regular, Bytes(original.begin(), original.begin() + 528)}, nullptr};
+         return Changed{{fs::file_type::regular, Bytes(original.begin(), original.begin() + 528)}, nullptr, ""};
      },
      "too short"},
     {"replaced_by_a_folder",
      [](const fs::path& file, const Bytes&) {
          fs::remove(file);
          fs::create_directory(file);
-         return Changed{{fs::file_type::directory, {}}, nullptr};
+         return Changed{{fs::file_type::directory, {}}, nullptr, ""};
      },
      "folder"},
 };
@@ -125,9 +148,7 @@ TEST_P(FaultBetweenLoadAndSave, SaveIsRefusedAndChangesNothing) {
     const PartyData before = data;
 
     const Changed changed = change.apply(file, original);
-    if (changed.hold && !changed.hold->Refused()) {
-        GTEST_SKIP() << "the file cannot be made read-only here: " << changed.hold->WhyNot();
-    }
+    if (!changed.cannot.empty()) GTEST_SKIP() << changed.cannot;
     ASSERT_EQ(Observe(file), changed.after) << "the change itself";
 
     const FileOutcome outcome = SaveState(file, data, 4321);
