@@ -1,5 +1,6 @@
 #include "ReferenceNumber.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
