@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
 
-install_missing "${BUILD_PACKAGES[@]}" libgtest-dev libgmock-dev
+install_missing "${BUILD_PACKAGES[@]}" libgtest-dev libgmock-dev desktop-file-utils
 
 cmake --preset asan
 cmake --build --preset asan
