@@ -30,14 +30,20 @@ void LoadSaveCycle(benchmark::State& state) {
     const q::testing::ScratchDir dir;
     const fs::path file = dir.File("cycle.st0", q::testing::MakeStateBytes(kFileSize, 3));
     q::PartyData data;
-    if (!q::LoadState(file, data)) state.SkipWithError("the state file does not load");
+    if (!q::LoadState(file, data)) {
+        state.SkipWithError("the state file does not load");
+        return;
+    }
     const double money = q::JoinMoney(q::WordToUnsigned(data.MoneyLow), data.MoneyHigh);
 
     for (auto _ : state) {
         const q::FileOutcome loaded = q::LoadState(file, data);
         const q::FileOutcome saved = q::SaveState(file, data, money);
-        if (!loaded || !saved) state.SkipWithError("load or save failed");
         benchmark::DoNotOptimize(data);
+        if (!loaded || !saved) {
+            state.SkipWithError("load or save failed");
+            break;
+        }
     }
 }
 
@@ -69,7 +75,10 @@ void SystemCallFloor(benchmark::State& state) {
     for (auto _ : state) {
         const bool ok = ReadRegions(file, head) && WriteRegions(file, head);
         benchmark::DoNotOptimize(head);
-        if (!ok) state.SkipWithError("a system call failed");
+        if (!ok) {
+            state.SkipWithError("a system call failed");
+            break;
+        }
     }
 }
 
@@ -80,7 +89,10 @@ void SystemCallFloorWithReadBack(benchmark::State& state) {
     for (auto _ : state) {
         const bool ok = ReadRegions(file, head) && WriteRegions(file, head) && ReadRegions(file, head);
         benchmark::DoNotOptimize(head);
-        if (!ok) state.SkipWithError("a system call failed");
+        if (!ok) {
+            state.SkipWithError("a system call failed");
+            break;
+        }
     }
 }
 
