@@ -30,7 +30,9 @@ for target in "${targets[@]}"; do
     mkdir -p "$work/$target"
     log="build/fuzz/$target.log"
     echo "Fuzzing $target for ${seconds}s"
-    if ! "build/fuzz/fuzz/${target}_fuzzer" -max_total_time="$seconds" -max_len="${max_len[$target]}" \
+    # The targets' scratch files go under $work too, so that they are removed
+    # even when a target stops on a failed check.
+    if ! TMPDIR="$work" "build/fuzz/fuzz/${target}_fuzzer" -max_total_time="$seconds" -max_len="${max_len[$target]}" \
         -timeout=30 -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$artifacts/$target-" \
         "$work/$target" "fuzz/corpus/$target" >"$log" 2>&1; then
         grep -E "property failed|ERROR|SUMMARY|Test unit written|^0x|^Base64" "$log" || tail -n 40 "$log"
