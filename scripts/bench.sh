@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
 
-install_missing "${BUILD_PACKAGES[@]}" libbenchmark-dev
+install_missing "${BUILD_PACKAGES[@]}" libbenchmark-dev python3
 
 cmake --preset bench
 cmake --build --preset bench
@@ -19,4 +19,7 @@ for program in build/bench/bench/quiltmere_bench_*; do
     echo "== $(basename "$program")"
     "$program" --benchmark_enable_random_interleaving=true "$@" || status=1
 done
+
+echo "== start-up"
+python3 bench/startup/startup.py build/bench/bench/quiltmere_startup_probe || status=1
 exit $status

@@ -51,8 +51,12 @@ int RunComparisons(int argc, char** argv, std::span<const Comparison> comparison
             continue;
         }
         const double ratio = subject->second / baseline->second;
+        if (!c.target) {
+            std::printf("%s / %s = %.2fx\n", c.subject.c_str(), c.baseline.c_str(), ratio);
+            continue;
+        }
         std::printf("%s / %s = %.2fx (target at most %.2fx): %s\n", c.subject.c_str(), c.baseline.c_str(), ratio,
-                    c.target, ratio <= c.target ? "within target" : "ABOVE TARGET");
+                    *c.target, ratio <= *c.target ? "within target" : "ABOVE TARGET");
     }
     return status;
 }

@@ -4,6 +4,7 @@
 // Speed is only ever judged this way, as a ratio, never in absolute time.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 
@@ -12,7 +13,7 @@ namespace quiltmere::bench {
 struct Comparison {
     std::string subject;   // benchmark name, e.g. "LoadSaveCycle"
     std::string baseline;  // the benchmark it is measured against
-    double target;         // at most this many times the baseline
+    std::optional<double> target;  // at most this many times the baseline; none: only reported
 };
 
 // Parses the benchmark flags in argv, runs the registered benchmarks and

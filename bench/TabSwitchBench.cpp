@@ -1,0 +1,86 @@
+// Switching tabs on the character page: displaying a member with every
+// handler running (each box's text stores its number back), against the
+// floor of setting the same 24 texts with the boxes' signals blocked.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <array>
+#include <vector>
+
+#include "EditorWindow.h"
+#include "RatioReporter.h"
+#include "StateFixture.h"
+
+namespace q = quiltmere;
+
+namespace {
+
+// The boxes in the order a member is displayed.
+constexpr const char* kBoxes[] = {
+    "txtHPL",  "txtHPR",  "txtMPL",  "txtMPR",  "txtPwrL",  "txtPwrR",  "txtAglL", "txtAglR",
+    "txtVitL", "txtVitR", "txtIntL", "txtIntR", "txtSoulL", "txtSoulR", "txtM_PL", "txtM_PR",
+    "txtHitL", "txtHitR", "txtAtk",  "txtDef",  "txtEvdL",  "txtEvdR",  "txtMDefL", "txtMDefR",
+};
+static_assert(std::size(kBoxes) == 24);
+
+// An editor with a generated state file loaded; every member differs.
+struct LoadedEditor {
+    LoadedEditor() {
+        file = dir.File("bench.st0", q::testing::MakeStateBytes(16 * 1024, 5));
+        window.LoadFile(QString::fromStdString(file.string()));
+        tabs = window.findChild<QTabWidget*>("tbsOptions");
+        for (const char* name : kBoxes) boxes.push_back(window.findChild<QLineEdit*>(name));
+    }
+
+    q::testing::ScratchDir dir;
+    std::filesystem::path file;
+    q::EditorWindow window;
+    QTabWidget* tabs = nullptr;
+    std::vector<QLineEdit*> boxes;
+};
+
+void DisplayMember(benchmark::State& state) {
+    LoadedEditor editor;
+    int tab = 0;
+    for (auto _ : state) {
+        tab = (tab + 1) % 4;
+        editor.tabs->setCurrentIndex(tab);
+    }
+    if (editor.window.Data().CurChar != tab + 1) state.SkipWithError("the tab did not display its member");
+}
+
+void SetTextsBlocked(benchmark::State& state) {
+    LoadedEditor editor;
+    // What the four members' boxes show, taken from a real display.
+    std::array<std::vector<QString>, 4> texts;
+    for (int tab = 0; tab < 4; ++tab) {
+        editor.tabs->setCurrentIndex(tab);
+        for (QLineEdit* box : editor.boxes) texts[tab].push_back(box->text());
+    }
+    int tab = 0;
+    for (auto _ : state) {
+        tab = (tab + 1) % 4;
+        for (std::size_t i = 0; i < editor.boxes.size(); ++i) {
+            const QSignalBlocker blocker(editor.boxes[i]);
+            editor.boxes[i]->setText(texts[tab][i]);
+        }
+    }
+}
+
+BENCHMARK(DisplayMember)->UseRealTime()->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(SetTextsBlocked)->UseRealTime()->Repetitions(15)->ReportAggregatesOnly(true);
+
+const q::bench::Comparison kComparisons[] = {
+    {"DisplayMember", "SetTextsBlocked", std::nullopt},
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    return q::bench::RunComparisons(argc, argv, kComparisons);
+}

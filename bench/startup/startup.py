@@ -1,0 +1,52 @@
+#!/usr/bin/env python3
+"""Start-up of the editor against a bare main window with a menu bar.
+
+Runs the probe program alternately as "editor" and "bare" under Qt's
+offscreen platform, each run a whole process from exec to exit, and compares
+the medians of their wall times and of their peak resident memory. Both are
+measured in this run, so only the ratios mean anything.
+"""
+import os
+import statistics
+import subprocess
+import sys
+import time
+
+TARGETS = {"wall time": 1.3, "peak memory": 1.2}
+
+
+def run_once(probe, kind, env):
+    start = time.perf_counter()
+    child = subprocess.Popen([probe, kind], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    _, status, usage = os.wait4(child.pid, 0)
+    elapsed = time.perf_counter() - start
+    if os.waitstatus_to_exitcode(status) != 0:
+        sys.exit(f"{probe} {kind} failed")
+    return elapsed, usage.ru_maxrss  # ru_maxrss is in KiB on Linux
+
+
+def main():
+    if len(sys.argv) not in (2, 3):
+        sys.exit("usage: startup.py PROBE [RUNS]")
+    probe = sys.argv[1]
+    runs = int(sys.argv[2]) if len(sys.argv) == 3 else 30
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    samples = {"editor": [], "bare": []}
+    for kind in samples:  # one warm-up each, to fill the file cache
+        run_once(probe, kind, env)
+    for _ in range(runs):
+        for kind in samples:
+            samples[kind].append(run_once(probe, kind, env))
+
+    medians = {kind: (statistics.median(t for t, _ in s), statistics.median(m for _, m in s))
+               for kind, s in samples.items()}
+    for kind, (wall, memory) in medians.items():
+        print(f"{kind:>6}: median wall time {wall * 1000:.1f} ms, median peak memory {memory / 1024:.1f} MiB ({runs} runs)")
+    for index, name in enumerate(TARGETS):
+        ratio = medians["editor"][index] / medians["bare"][index]
+        verdict = "within target" if ratio <= TARGETS[name] else "ABOVE TARGET"
+        print(f"Editor / bare window, {name} = {ratio:.2f}x (target at most {TARGETS[name]:.2f}x): {verdict}")
+
+
+if __name__ == "__main__":
+    main()
