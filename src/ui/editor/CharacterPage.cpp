@@ -52,12 +52,12 @@ CharacterPage::CharacterPage(PartyData& data, QWidget* parent) : QWidget(parent)
 }
 
 void CharacterPage::BuildLabels() {
-    struct LabelSpec {
+    struct LabelRow {
         const char* name;
         const char* text;
         int left, top;
     };
-    static constexpr LabelSpec kLabels[] = {
+    static constexpr LabelRow kLabels[] = {
         {"Label1(0)", "HP:", 0, 0},         {"Label2", "MP:", 2160, 0},
         {"Label1(1)", "Pwr:", 0, 720},      {"Label1(5)", "Soul:", 2040, 720},  {"Label1(9)", "MDef:", 3840, 720},
         {"Label1(2)", "Agl:", 0, 1080},     {"Label1(6)", "M P.:", 2040, 1080}, {"Label1(10)", "Atk:", 3840, 1080},
@@ -65,23 +65,23 @@ void CharacterPage::BuildLabels() {
         {"Label1(4)", "Int:", 0, 1800},     {"Label1(8)", "Evd:", 2040, 1800},
         {"Label1(12)", "Held Item #1:", 0, 2520}, {"Label1(13)", "Held Item #2:", 2760, 2520},
     };
-    for (const LabelSpec& spec : kLabels) {
-        auto* label = new QLabel(QString::fromLatin1(spec.text), this);
-        label->setObjectName(spec.name);
-        label->move(Px(spec.left), Px(spec.top));
+    for (const LabelRow& row : kLabels) {
+        auto* label = new QLabel(QString::fromLatin1(row.text), this);
+        label->setObjectName(row.name);
+        label->move(Px(row.left), Px(row.top));
         label->adjustSize();  // labels size themselves to their text
     }
 }
 
 void CharacterPage::BuildBoxes() {
-    struct BoxSpec {
+    struct BoxRow {
         const char* name;
         int left, top, width;
         const char* accessibleName;
         std::variant<ByteField, WordField> field;
     };
     // In the order a member is displayed.
-    const BoxSpec kBoxes[] = {
+    const BoxRow kBoxes[] = {
         {"txtHPL", 360, 0, 615, "HP: left", &CharRecord::HPL},
         {"txtHPR", 1080, 0, 615, "HP: right", &CharRecord::HPR},
         {"txtMPL", 2520, 0, 615, "MP: left", &CharRecord::MPL},
@@ -108,14 +108,14 @@ void CharacterPage::BuildBoxes() {
         {"txtMDefR", 4800, 720, 375, "MDef: right", &CharRecord::MDefR},
     };
     boxes_.reserve(std::size(kBoxes));
-    for (const BoxSpec& spec : kBoxes) {
+    for (const BoxRow& row : kBoxes) {
         auto* edit = new QLineEdit(this);
-        edit->setObjectName(spec.name);
-        edit->setAccessibleName(QString::fromLatin1(spec.accessibleName));
-        edit->setGeometry(TwipsRect(spec.left, spec.top, spec.width, kBoxHeight));
-        if (std::holds_alternative<WordField>(spec.field)) edit->setMaxLength(kWordBoxLength);
+        edit->setObjectName(row.name);
+        edit->setAccessibleName(QString::fromLatin1(row.accessibleName));
+        edit->setGeometry(TwipsRect(row.left, row.top, row.width, kBoxHeight));
+        if (std::holds_alternative<WordField>(row.field)) edit->setMaxLength(kWordBoxLength);
         const std::size_t index = boxes_.size();
-        boxes_.push_back({edit, spec.field});
+        boxes_.push_back({edit, row.field});
         connect(edit, &QLineEdit::textChanged, this, [this, index] { StoreBox(boxes_[index]); });
     }
 
@@ -127,11 +127,11 @@ void CharacterPage::BuildBoxes() {
 }
 
 void CharacterPage::BuildItemLists() {
-    struct ListSpec {
+    struct ListRow {
         int left;
         const char* accessibleName;
     };
-    static constexpr ListSpec kLists[] = {{1080, "Held Item #1:"}, {3840, "Held Item #2:"}};
+    static constexpr ListRow kLists[] = {{1080, "Held Item #1:"}, {3840, "Held Item #2:"}};
     const QStringList names = ItemNames();
     for (int i = 0; i < 2; ++i) {
         auto* list = new QComboBox(this);
