@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs the whole test suite.
+# An optional argument names another CMake preset to build and test with
+# (scripts/asan-tests.sh passes "asan").
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
 
+preset="${1:-default}"
 install_missing "${BUILD_PACKAGES[@]}" libgtest-dev libgmock-dev desktop-file-utils
-cmake --preset default
-cmake --build --preset default
-ctest --preset default
+cmake --preset "$preset"
+cmake --build --preset "$preset"
+ctest --preset "$preset"

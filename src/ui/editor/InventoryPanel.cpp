@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QSignalBlocker>
 
 #include "AboutText.h"
 #include "ItemNames.h"
@@ -71,7 +72,11 @@ InventoryPanel::InventoryPanel(PartyData& data, QWidget* parent) : QWidget(paren
 }
 
 void InventoryPanel::ShowLoaded() {
-    vsItem_->setValue(1);
+    {
+        // Slot 1 is shown just below, whether or not the value changes.
+        const QSignalBlocker blocker(vsItem_);
+        vsItem_->setValue(1);
+    }
     ShowSlot();
     txtMoney_->setText(QString::fromStdString(quiltmere::MoneyText(data_.MoneyLow, data_.MoneyHigh)));
 }
