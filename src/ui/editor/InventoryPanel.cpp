@@ -66,9 +66,9 @@ InventoryPanel::InventoryPanel(PartyData& data, QWidget* parent) : QWidget(paren
     label3->setBuddy(txtMoney_);
 
     // The web address, sized to its text; a click opens it in the browser.
-    lblLink_ = new WebLinkLabel(WebAddress(), frame2);
-    lblLink_->setObjectName("lblLink");
-    lblLink_->move(Px(120), Px(1200));
+    auto* lblLink = new WebLinkLabel(WebAddress(), frame2);
+    lblLink->setObjectName("lblLink");
+    lblLink->move(Px(120), Px(1200));
 }
 
 void InventoryPanel::ShowLoaded() {

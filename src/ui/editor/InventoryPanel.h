@@ -9,7 +9,6 @@
 
 class QComboBox;
 class QGroupBox;
-class QLabel;
 class QLineEdit;
 class QScrollBar;
 
@@ -27,9 +26,6 @@ public:
     // The money box's text, which the next save stores.
     QString MoneyText() const;
 
-    // The label that shows the web address.
-    QLabel* LinkLabel() const { return lblLink_; }
-
     // The panel's controls that take the keyboard focus, in reading order.
     std::vector<QWidget*> FocusOrder() const;
 
@@ -42,7 +38,6 @@ private:
     QScrollBar* vsItem_ = nullptr;
     QComboBox* cboItem_ = nullptr;
     QLineEdit* txtMoney_ = nullptr;
-    QLabel* lblLink_ = nullptr;
 };
 
 }  // namespace quiltmere
