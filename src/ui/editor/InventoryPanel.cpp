@@ -7,11 +7,11 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 
-#include "AboutText.h"
 #include "ItemNames.h"
-#include "WebLinkLabel.h"
 #include "MoneyCodec.h"
 #include "Twips.h"
+#include "WebAddress.h"
+#include "WebLinkLabel.h"
 
 namespace quiltmere {
 
