@@ -181,7 +181,10 @@ void EditorWindow::dropEvent(QDropEvent* event) {
     const QString file = DroppedFile(event->mimeData());
     if (file.isEmpty()) return;
     event->acceptProposedAction();
-    LoadFile(file);
+    // Load once the drop has ended: a message box about a refused file must
+    // not open inside the drop, while the program the file was dragged from
+    // still waits for the drop to finish.
+    QMetaObject::invokeMethod(this, [this, file] { LoadFile(file); }, Qt::QueuedConnection);
 }
 
 }  // namespace quiltmere
