@@ -23,7 +23,8 @@ QString SlotCaption(int slot) { return InventoryPanel::tr("Item Editor - Item #%
 
 }  // namespace
 
-InventoryPanel::InventoryPanel(PartyData& data, QWidget* parent) : QWidget(parent), data_(data) {
+InventoryPanel::InventoryPanel(PartyData& data, QAbstractItemModel* itemNames, QWidget* parent)
+    : QWidget(parent), data_(data) {
     setObjectName("Picture1");
 
     frame1_ = new QGroupBox(SlotCaption(1), this);
@@ -45,7 +46,7 @@ InventoryPanel::InventoryPanel(PartyData& data, QWidget* parent) : QWidget(paren
     cboItem_->setObjectName("cboItem");
     cboItem_->setAccessibleName(tr("Item"));
     cboItem_->setGeometry(TwipsRect(360, 360, 2535, 330));
-    cboItem_->addItems(ItemNames());
+    cboItem_->setModel(itemNames);
     cboItem_->setCurrentIndex(-1);
     connect(cboItem_, &QComboBox::currentIndexChanged, this, &InventoryPanel::StoreItem);
 

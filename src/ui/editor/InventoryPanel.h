@@ -7,6 +7,7 @@
 
 #include "PartyData.h"
 
+class QAbstractItemModel;
 class QComboBox;
 class QGroupBox;
 class QLineEdit;
@@ -18,7 +19,8 @@ class InventoryPanel : public QWidget {
     Q_OBJECT
 
 public:
-    InventoryPanel(PartyData& data, QWidget* parent);
+    // `itemNames` holds the 256 item texts the inventory list shows.
+    InventoryPanel(PartyData& data, QAbstractItemModel* itemNames, QWidget* parent);
 
     // After a load or save: back to slot 1, and the money as stored.
     void ShowLoaded();
