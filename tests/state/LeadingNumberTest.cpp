@@ -50,7 +50,9 @@ INSTANTIATE_TEST_SUITE_P(DExponents, LeadingNumber, ::testing::Values(
 
 INSTANTIATE_TEST_SUITE_P(HexAndOctal, LeadingNumber, ::testing::Values(
     Case{"&HFF", 255}, Case{"&hff", 255}, Case{"&H1G", 1}, Case{"&H", 0}, Case{"&O17", 15},
-    Case{"&o8", 0}, Case{"&X1", 0}, Case{"&", 0}, Case{"-&H10", 0}));
+    Case{"&o8", 0}, Case{"&X1", 0}, Case{"&", 0}, Case{"-&H10", 0},
+    // Unsigned, whatever the number of digits: no 16- or 32-bit wrap.
+    Case{"&HFFFF", 65535}, Case{"&H8000", 32768}, Case{"&HFFFFFFFF", 4294967295.0}, Case{"&O177777", 65535}));
 
 INSTANTIATE_TEST_SUITE_P(NoNumber, LeadingNumber, ::testing::Values(
     Case{"", 0}, Case{"abc", 0}, Case{"-", 0}, Case{".", 0}, Case{"+.", 0}, Case{"   ", 0}));

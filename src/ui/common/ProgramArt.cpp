@@ -61,12 +61,15 @@ private:
 }  // namespace
 
 QIcon ProgramIcon() {
-    // icons/quiltmere-N.png is N pixels square.
+    // The folder holds only the icon's pictures: quiltmere-N.png is N pixels
+    // square. (No name filter: matching one would compile a regular
+    // expression, and load its library, at every start.)
     std::map<int, QString> files;
-    QDirIterator pictures(QStringLiteral(":/quiltmere/icons"), {QStringLiteral("quiltmere-*.png")}, QDir::Files);
+    QDirIterator pictures(QStringLiteral(":/quiltmere/icons"), QDir::Files);
     while (pictures.hasNext()) {
         const QString file = pictures.next();
-        files.emplace(QFileInfo(file).completeBaseName().section(QLatin1Char('-'), -1).toInt(), file);
+        const int side = QFileInfo(file).completeBaseName().section(QLatin1Char('-'), -1).toInt();
+        if (side > 0) files.emplace(side, file);
     }
     return QIcon(new ProgramIconEngine(std::move(files)));
 }
