@@ -74,7 +74,7 @@ static_assert(kMoneyOffset + kMoneySize <= kInventoryOffset);
     X(EvdR,      46, Byte)                                                         \
     X(MDefL,     47, Byte)                                                         \
     X(MDefR,     48, Byte)                                                         \
-    X(Tail,      49, Bytes<19>)  /* 19-character text, never shown, carried     */
+    X(Tail,      49, Bytes<19>)  /* 19-character text, never shown             */
 
 // How a field is stored.
 namespace stored {
@@ -97,8 +97,8 @@ inline constexpr std::size_t kSize<std::array<std::uint8_t, N>> = N;
 // Each field's offset within the record (field::HPL is 10) and its size in
 // bytes (field::HPLSize is 2).
 namespace field {
-#define QUILTMERE_FIELD_OFFSET(name, offset, kind)  \
-    inline constexpr std::size_t name = offset; \
+#define QUILTMERE_FIELD_OFFSET(name, offset, kind) \
+    inline constexpr std::size_t name = offset;    \
     inline constexpr std::size_t name##Size = stored::kSize<stored::kind>;
 QUILTMERE_RECORD_FIELDS(QUILTMERE_FIELD_OFFSET)
 #undef QUILTMERE_FIELD_OFFSET
