@@ -13,6 +13,7 @@ namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsExponentLetter(char c) { return std::string_view("eEdD").find(c) != std::string_view::npos; }
 
 int ValueOf(char c) {
     const std::string_view digits = "0123456789abcdef";
@@ -66,7 +67,7 @@ std::size_t DecimalLength(const std::string& s) {
         while (i < s.size() && IsDecimalDigit(s[i])) ++i, ++digits;
     }
     if (digits == 0) return 0;
-    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    if (i < s.size() && IsExponentLetter(s[i])) {
         std::size_t j = i + 1;
         if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
         if (j < s.size() && IsDecimalDigit(s[j])) {
@@ -92,7 +93,10 @@ double ReferenceLeadingNumber(std::string_view text) {
     }
     const std::size_t length = DecimalLength(s);
     if (length == 0) return 0.0;
-    const std::string number = s.substr(0, length);
+    // strtod reads only e/E as the exponent letter; the number holds at most
+    // one letter, its exponent's.
+    std::string number = s.substr(0, length);
+    std::replace_if(number.begin(), number.end(), [](char c) { return c == 'd' || c == 'D'; }, 'e');
     return std::strtod(number.c_str(), nullptr);
 }
 

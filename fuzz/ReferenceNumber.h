@@ -5,8 +5,8 @@
 //   digits; their exact value is rounded to the nearest double by hand,
 //   halves to even, and too many digits give infinity;
 // - otherwise an optional sign, digits with an optional "." (at least one
-//   digit in all), and an exponent only when e/E, an optional sign and at
-//   least one digit follow; the C library's strtod converts that text,
+//   digit in all), and an exponent only when e/E/d/D, an optional sign and
+//   at least one digit follow; the C library's strtod converts that text,
 //   which gives plus or minus infinity when it is too large and 0 (or the
 //   nearest tiny value) when it is too small;
 // - anything else reads 0.

@@ -3,8 +3,6 @@
 // kept verbatim so that a save writes them back exactly as they were read.
 #pragma once
 
-#include <array>
-#include <cstdint>
 #include <span>
 
 #include "StateLayout.h"
@@ -12,37 +10,12 @@
 namespace quiltmere {
 
 struct CharRecord {
-    std::uint8_t Status = 0;  // 0 means "No Ailments"
-    std::array<std::uint8_t, field::Unknown1Size> Unknown1{};
-    std::int16_t HPL = 0;
-    std::int16_t HPR = 0;
-    std::int16_t MPL = 0;
-    std::int16_t MPR = 0;
-    std::uint8_t PwrL = 0;
-    std::uint8_t AglL = 0;
-    std::uint8_t IntL = 0;
-    std::uint8_t VitL = 0;
-    std::uint8_t SoulL = 0;
-    std::uint8_t M_PL = 0;
-    std::uint8_t HitL = 0;
-    std::uint8_t HitR = 0;
-    std::uint8_t Atk = 0;
-    std::array<std::uint8_t, field::Unknown2Size> Unknown2{};
-    std::uint8_t HeldItem1 = 0;
-    std::uint8_t HeldItem2 = 0;
-    std::uint8_t PwrR = 0;
-    std::uint8_t AglR = 0;
-    std::uint8_t IntR = 0;
-    std::uint8_t VitR = 0;
-    std::uint8_t SoulR = 0;
-    std::uint8_t M_PR = 0;
-    std::array<std::uint8_t, field::Unknown3Size> Unknown3{};
-    std::uint8_t Def = 0;
-    std::uint8_t EvdL = 0;
-    std::uint8_t EvdR = 0;
-    std::uint8_t MDefL = 0;
-    std::uint8_t MDefR = 0;
-    std::array<std::uint8_t, field::TailSize> Tail{};
+    // One member per field of QUILTMERE_RECORD_FIELDS (StateLayout.h), of the
+    // kind it is stored as and zero to begin with:
+    // std::uint8_t Status, std::int16_t HPL, std::array<std::uint8_t, 19> Tail...
+#define QUILTMERE_RECORD_MEMBER(name, offset, kind) stored::kind name{};
+    QUILTMERE_RECORD_FIELDS(QUILTMERE_RECORD_MEMBER)
+#undef QUILTMERE_RECORD_MEMBER
 
     using Bytes = std::span<const std::uint8_t, kRecordSize>;
     using MutableBytes = std::span<std::uint8_t, kRecordSize>;

@@ -12,6 +12,10 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// "1.5E3" and "1.5D3" are the same number: D is the exponent letter of
+// double-precision constants in BASIC and Fortran.
+bool IsExponentLetter(char c) { return c == 'e' || c == 'E' || c == 'd' || c == 'D'; }
+
 int DigitValue(char c) {
     if (IsDigit(c)) return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -87,7 +91,8 @@ double ReadDecimal(std::string_view s) {
 
     // The exponent belongs to the number only when at least one digit follows.
     std::int64_t exponent = 0;
-    if (pos < s.size() && (s[pos] == 'e' || s[pos] == 'E')) {
+    std::size_t exponentLetter = std::string_view::npos;
+    if (pos < s.size() && IsExponentLetter(s[pos])) {
         std::size_t e = pos + 1;
         bool expNegative = false;
         if (e < s.size() && (s[e] == '+' || s[e] == '-')) expNegative = s[e++] == '-';
@@ -97,11 +102,14 @@ double ReadDecimal(std::string_view s) {
                 ++e;
             }
             if (expNegative) exponent = -exponent;
+            exponentLetter = pos - start;
             pos = e;
         }
     }
 
-    const std::string_view number = s.substr(start, pos - start);
+    // from_chars knows only "e" as the exponent letter.
+    std::string number(s.substr(start, pos - start));
+    if (exponentLetter != std::string_view::npos) number[exponentLetter] = 'e';
     double value = 0.0;
     const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
     if (result.ec == std::errc::result_out_of_range) {

@@ -15,10 +15,7 @@ double StoredValue(std::string_view text, FieldRange range) {
 
 }  // namespace
 
-double RoundHalfEven(double value) {
-    if (std::fabs(value - std::trunc(value)) == 0.5) return 2.0 * std::round(value / 2.0);
-    return std::round(value);
-}
+double RoundHalfEven(double value) { return std::nearbyint(value); }
 
 std::optional<std::string> ClampText(std::string_view text, FieldRange range) {
     const double value = ReadLeadingNumber(text);

@@ -18,6 +18,8 @@ inline constexpr FieldRange kByteRange{0, 255};
 inline constexpr FieldRange kWordRange{-32768, 32767};
 
 // To the nearest whole number, halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
+// This is std::nearbyint in the default rounding mode (FE_TONEAREST), which
+// nothing in the program changes; the tests check that it is in force.
 double RoundHalfEven(double value);
 
 // When the text's number lies outside the range, the text that replaces it:

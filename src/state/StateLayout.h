@@ -3,7 +3,9 @@
 // knows about is named here and nowhere else.
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 
 namespace quiltmere {
 
@@ -33,49 +35,94 @@ static_assert(kMinStateSize == 529);
 static_assert(kInventoryOffset + kInventorySlots <= kPartyOffset);
 static_assert(kMoneyOffset + kMoneySize <= kInventoryOffset);
 
-// --- Fields of one party member's record (offsets within its 68 bytes).
+// --- Fields of one party member's record, in the order they are stored.
+//
+// The one list of the record's fields: X(name, offset within the record's
+// 68 bytes, how it is stored). The field offsets below (field::PwrL, ...),
+// the members of CharRecord and the walk that decodes and encodes a record
+// all come from it. Fields are named after the editor boxes that show them.
+#define QUILTMERE_RECORD_FIELDS(X)                                                 \
+    X(Status,     0, Byte)       /* ailment byte, 0 = no ailments               */ \
+    X(Unknown1,   1, Bytes<9>)   /* not interpreted, carried through            */ \
+    X(HPL,       10, Word)       /* "HP:" left box                              */ \
+    X(HPR,       12, Word)       /* "HP:" right box                             */ \
+    X(MPL,       14, Word)       /* "MP:" left box                              */ \
+    X(MPR,       16, Word)       /* "MP:" right box                             */ \
+    /* Left values of the six-stat run; Int comes before Vit.                   */ \
+    X(PwrL,      18, Byte)                                                         \
+    X(AglL,      19, Byte)                                                         \
+    X(IntL,      20, Byte)                                                         \
+    X(VitL,      21, Byte)                                                         \
+    X(SoulL,     22, Byte)                                                         \
+    X(M_PL,      23, Byte)       /* "M P.:" left box                            */ \
+    X(HitL,      24, Byte)       /* "Hit %:" left box                           */ \
+    X(HitR,      25, Byte)       /* "Hit %:" right box                          */ \
+    X(Atk,       26, Byte)                                                         \
+    X(Unknown2,  27, Bytes<6>)   /* not interpreted, carried through            */ \
+    X(HeldItem1, 33, Byte)       /* item id                                     */ \
+    X(HeldItem2, 34, Byte)       /* item id                                     */ \
+    /* Right values of the six-stat run, 17 bytes after their left twins.       */ \
+    X(PwrR,      35, Byte)                                                         \
+    X(AglR,      36, Byte)                                                         \
+    X(IntR,      37, Byte)                                                         \
+    X(VitR,      38, Byte)                                                         \
+    X(SoulR,     39, Byte)                                                         \
+    X(M_PR,      40, Byte)                                                         \
+    X(Unknown3,  41, Bytes<3>)   /* not interpreted, carried through            */ \
+    X(Def,       44, Byte)                                                         \
+    X(EvdL,      45, Byte)                                                         \
+    X(EvdR,      46, Byte)                                                         \
+    X(MDefL,     47, Byte)                                                         \
+    X(MDefR,     48, Byte)                                                         \
+    X(Tail,      49, Bytes<19>)  /* 19-character text, never shown             */
+
+// How a field is stored.
+namespace stored {
+using Byte = std::uint8_t;   // one unsigned byte, 0 to 255
+using Word = std::int16_t;   // signed 16-bit, little-endian
+template <std::size_t N>
+using Bytes = std::array<std::uint8_t, N>;  // N bytes kept exactly as read
+
+// How many bytes of the record a field of that kind takes.
+template <typename T>
+inline constexpr std::size_t kSize = 0;
+template <>
+inline constexpr std::size_t kSize<Byte> = 1;
+template <>
+inline constexpr std::size_t kSize<Word> = 2;
+template <std::size_t N>
+inline constexpr std::size_t kSize<std::array<std::uint8_t, N>> = N;
+}  // namespace stored
+
+// Each field's offset within the record (field::HPL is 10) and its size in
+// bytes (field::HPLSize is 2).
 namespace field {
-inline constexpr std::size_t Status = 0;     // ailment byte, 0 = no ailments
-inline constexpr std::size_t Unknown1 = 1;   // 9 bytes, carried through
-inline constexpr std::size_t HPL = 10;       // signed 16-bit
-inline constexpr std::size_t HPR = 12;       // signed 16-bit
-inline constexpr std::size_t MPL = 14;       // signed 16-bit
-inline constexpr std::size_t MPR = 16;       // signed 16-bit
-// Left values of the six-stat run; note Int comes before Vit.
-inline constexpr std::size_t PwrL = 18;
-inline constexpr std::size_t AglL = 19;
-inline constexpr std::size_t IntL = 20;
-inline constexpr std::size_t VitL = 21;
-inline constexpr std::size_t SoulL = 22;
-inline constexpr std::size_t M_PL = 23;
-inline constexpr std::size_t HitL = 24;
-inline constexpr std::size_t HitR = 25;
-inline constexpr std::size_t Atk = 26;
-inline constexpr std::size_t Unknown2 = 27;  // 6 bytes, carried through
-inline constexpr std::size_t HeldItem1 = 33; // item id
-inline constexpr std::size_t HeldItem2 = 34; // item id
-// Right values of the six-stat run, 17 bytes after their left twins.
-inline constexpr std::size_t PwrR = 35;
-inline constexpr std::size_t AglR = 36;
-inline constexpr std::size_t IntR = 37;
-inline constexpr std::size_t VitR = 38;
-inline constexpr std::size_t SoulR = 39;
-inline constexpr std::size_t M_PR = 40;
-inline constexpr std::size_t Unknown3 = 41;  // 3 bytes, carried through
-inline constexpr std::size_t Def = 44;
-inline constexpr std::size_t EvdL = 45;
-inline constexpr std::size_t EvdR = 46;
-inline constexpr std::size_t MDefL = 47;
-inline constexpr std::size_t MDefR = 48;
-inline constexpr std::size_t Tail = 49;      // 19-character text, never shown
+#define QUILTMERE_FIELD_OFFSET(name, offset, kind) \
+    inline constexpr std::size_t name = offset;    \
+    inline constexpr std::size_t name##Size = stored::kSize<stored::kind>;
+QUILTMERE_RECORD_FIELDS(QUILTMERE_FIELD_OFFSET)
+#undef QUILTMERE_FIELD_OFFSET
 
-inline constexpr std::size_t Unknown1Size = 9;
-inline constexpr std::size_t Unknown2Size = 6;
-inline constexpr std::size_t Unknown3Size = 3;
-inline constexpr std::size_t TailSize = 19;
+// The fields tile the record: each starts where the one before it ends, the
+// first at 0, and the last ends at the record's 68th byte.
+consteval bool FieldsTileTheRecord() {
+    struct Extent {
+        std::size_t offset, size;
+    };
+#define QUILTMERE_FIELD_EXTENT(name, offset, kind) Extent{name, name##Size},
+    constexpr Extent kExtents[] = {QUILTMERE_RECORD_FIELDS(QUILTMERE_FIELD_EXTENT)};
+#undef QUILTMERE_FIELD_EXTENT
+    std::size_t next = 0;
+    for (const Extent& e : kExtents) {
+        if (e.size == 0 || e.offset != next) return false;
+        next += e.size;
+    }
+    return next == kRecordSize;
+}
+static_assert(FieldsTileTheRecord(), "the record's fields must follow each other without gap or overlap over 68 bytes");
 
-static_assert(Tail + TailSize == kRecordSize);
-static_assert(PwrR - PwrL == 17 && M_PR - M_PL == 17);
+static_assert(PwrR - PwrL == 17 && AglR - AglL == 17 && IntR - IntL == 17 && VitR - VitL == 17 &&
+              SoulR - SoulL == 17 && M_PR - M_PL == 17);
 }  // namespace field
 
 }  // namespace quiltmere

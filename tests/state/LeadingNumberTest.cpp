@@ -40,9 +40,19 @@ INSTANTIATE_TEST_SUITE_P(Exponents, LeadingNumber, ::testing::Values(
     Case{"1e3", 1000}, Case{"1E+2", 100}, Case{"25e-1", 2.5}, Case{"1e", 1}, Case{"1e+", 1},
     Case{"1ex", 1}, Case{"e5", 0}));
 
+// D is an exponent letter exactly like E, as BASIC writes double-precision
+// constants.
+INSTANTIATE_TEST_SUITE_P(DExponents, LeadingNumber, ::testing::Values(
+    Case{"1.5D3", 1500}, Case{"1.5d3", 1500}, Case{"1D+2", 100}, Case{"25d-1", 2.5}, Case{"1d", 1},
+    Case{"1D-", 1}, Case{"1dx", 1}, Case{"d5", 0}, Case{"-2.5D1", -25}, Case{"1D3D2", 1000},
+    Case{"1 D - 2", 0.01}, Case{"1.5\tD\n3", 1500}, Case{"1d999", kInf}, Case{"1D-999", 0},
+    Case{"&H1D3", 0x1D3}));
+
 INSTANTIATE_TEST_SUITE_P(HexAndOctal, LeadingNumber, ::testing::Values(
     Case{"&HFF", 255}, Case{"&hff", 255}, Case{"&H1G", 1}, Case{"&H", 0}, Case{"&O17", 15},
-    Case{"&o8", 0}, Case{"&X1", 0}, Case{"&", 0}, Case{"-&H10", 0}));
+    Case{"&o8", 0}, Case{"&X1", 0}, Case{"&", 0}, Case{"-&H10", 0},
+    // Unsigned, whatever the number of digits: no 16- or 32-bit wrap.
+    Case{"&HFFFF", 65535}, Case{"&H8000", 32768}, Case{"&HFFFFFFFF", 4294967295.0}, Case{"&O177777", 65535}));
 
 INSTANTIATE_TEST_SUITE_P(NoNumber, LeadingNumber, ::testing::Values(
     Case{"", 0}, Case{"abc", 0}, Case{"-", 0}, Case{".", 0}, Case{"+.", 0}, Case{"   ", 0}));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <optional>
 #include <string>
 
@@ -9,6 +10,8 @@ namespace quiltmere {
 namespace {
 
 TEST(RoundHalfEven, RoundsHalvesToTheEvenNeighbour) {
+    // Halves go to the even neighbour only in the default rounding mode.
+    ASSERT_EQ(std::fegetround(), FE_TONEAREST);
     const std::pair<double, double> cases[] = {
         {2.5, 2}, {3.5, 4}, {0.5, 0}, {1.5, 2}, {-2.5, -2}, {-3.5, -4}, {12.4, 12}, {12.6, 13},
         {-0.4, 0}, {254.5, 254}, {255.5, 256}, {7, 7},

@@ -29,11 +29,21 @@ TEST(AboutArt, IconIsDrawnAtEverySizeTheDesktopAsksFor) {
         // Drawn at that size, not scaled from another.
         const QImage image = icon.pixmap(want).toImage().convertToFormat(QImage::Format_ARGB32);
         EXPECT_EQ(image.size(), want) << size;
+        const QPixmap drawn(QStringLiteral(":/quiltmere/icons/quiltmere-%1.png").arg(size));
+        EXPECT_EQ(image, drawn.toImage().convertToFormat(QImage::Format_ARGB32)) << size;
         // A square quilt with rounded corners: most of it opaque, the corners
         // clear.
         EXPECT_GT(Coverage(image), 0.7) << size;
         EXPECT_LT(qAlpha(image.pixel(0, 0)), 128) << size;
         EXPECT_EQ(qAlpha(image.pixel(size / 2, size / 2)), 255) << size;
+    }
+}
+
+TEST(AboutArt, IconBetweenTwoSizesIsTheLargerOneScaledDown) {
+    const QIcon icon = ProgramIcon();
+    for (const auto& [asked, shown] : {std::pair{20, 20}, {40, 40}, {300, 256}, {8, 8}}) {
+        EXPECT_EQ(icon.actualSize(QSize(asked, asked)), QSize(shown, shown)) << asked;
+        EXPECT_EQ(icon.pixmap(asked, asked).size(), QSize(shown, shown)) << asked;
     }
 }
 

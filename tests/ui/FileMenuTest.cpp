@@ -193,22 +193,41 @@ TEST_F(FileMenuTest, LoadingAgainReplacesTheEdits) {
     EXPECT_EQ(editor.Text("txtAtk"), QString::number(onFile.Chars(1).Atk));
 }
 
+// Drags `file` onto the editor and drops it; returns whether the drag was
+// accepted. The drop handler returns before the file loads.
+bool DropFile(EditorDriver& editor, const fs::path& file) {
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(QPath(file))});
+    const QPoint at = editor.window().rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&editor.window(), &enter);
+    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&editor.window(), &drop);
+    return enter.isAccepted() && drop.isAccepted();
+}
+
 TEST_F(FileMenuTest, DroppingAFileLoadsIt) {
     Bytes other = original;
     other[kInventoryOffset] = 200;
     const fs::path dropped = dir.File("dropped.st5", other);
-    QMimeData mime;
-    mime.setUrls({QUrl::fromLocalFile(QPath(dropped))});
-    const QPoint at = editor.window().rect().center();
-    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&editor.window(), &enter);
-    EXPECT_TRUE(enter.isAccepted());
-    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&editor.window(), &drop);
+    EXPECT_TRUE(DropFile(editor, dropped));
+    // Not yet: the file loads once the drop has ended.
+    EXPECT_EQ(editor.window().CurrentFile(), QPath(path));
 
+    QCoreApplication::processEvents();
     EXPECT_EQ(editor.window().CurrentFile(), QPath(dropped));
     EXPECT_EQ(editor.window().Data().Items(1), 200);
     EXPECT_EQ(editor.Find<QComboBox>("cboItem")->currentIndex(), 200);
+}
+
+TEST_F(FileMenuTest, ARefusedDropWarnsOnlyAfterTheDropHasEnded) {
+    const fs::path shortFile = dir.File("tiny.st0", Bytes(10, 1));
+    const bool boxDuringDrop = AnswerModal<QMessageBox>([&] { EXPECT_TRUE(DropFile(editor, shortFile)); },
+                                                        [](QMessageBox* box) { box->reject(); });
+    EXPECT_FALSE(boxDuringDrop) << "the warning opened inside the drop handler";
+    const QString text = editor.ExpectWarning([] { QCoreApplication::processEvents(); });
+    EXPECT_TRUE(text.contains(QStringLiteral("tiny.st0"))) << text.toStdString();
+    EXPECT_EQ(editor.window().CurrentFile(), QPath(path));
 }
 
 TEST_F(FileMenuTest, DraggingTwoFilesIsNotAccepted) {

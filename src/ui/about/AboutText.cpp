@@ -4,8 +4,6 @@
 
 namespace quiltmere {
 
-QString WebAddress() { return QString::fromUtf8(settings::kWebAddress); }
-
 QStringList AboutLines() {
     return {
         QStringLiteral("Quiltmere"),

@@ -42,11 +42,12 @@ void AddLine(QWidget* parent, const char* name, int top) {
 
 }  // namespace
 
-CharacterPage::CharacterPage(PartyData& data, QWidget* parent) : QWidget(parent), data_(data) {
+CharacterPage::CharacterPage(PartyData& data, QAbstractItemModel* itemNames, QWidget* parent)
+    : QWidget(parent), data_(data) {
     setObjectName("picOptions");
     BuildLabels();
     BuildBoxes();
-    BuildItemLists();
+    BuildItemLists(itemNames);
     AddLine(this, "Line1", 480);
     AddLine(this, "Line2(0)", 2280);
 }
@@ -126,19 +127,18 @@ void CharacterPage::BuildBoxes() {
     connect(chkAilments_, &QCheckBox::clicked, this, &CharacterPage::StoreAilments);
 }
 
-void CharacterPage::BuildItemLists() {
+void CharacterPage::BuildItemLists(QAbstractItemModel* itemNames) {
     struct ListRow {
         int left;
         const char* accessibleName;
     };
     static constexpr ListRow kLists[] = {{1080, "Held Item #1:"}, {3840, "Held Item #2:"}};
-    const QStringList names = ItemNames();
     for (int i = 0; i < 2; ++i) {
         auto* list = new QComboBox(this);
         list->setObjectName(QStringLiteral("cboHItem(%1)").arg(i));
         list->setAccessibleName(QString::fromLatin1(kLists[i].accessibleName));
         list->setGeometry(TwipsRect(kLists[i].left, 2520, 1455, kListHeight));
-        list->addItems(names);
+        list->setModel(itemNames);
         list->setCurrentIndex(-1);
         connect(list, &QComboBox::currentIndexChanged, this, [this, i] { StoreHeldItem(i); });
         cboHItem_[static_cast<std::size_t>(i)] = list;

@@ -11,6 +11,7 @@
 
 #include "PartyData.h"
 
+class QAbstractItemModel;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -21,7 +22,8 @@ class CharacterPage : public QWidget {
     Q_OBJECT
 
 public:
-    CharacterPage(PartyData& data, QWidget* parent);
+    // `itemNames` holds the 256 item texts the held-item lists show.
+    CharacterPage(PartyData& data, QAbstractItemModel* itemNames, QWidget* parent);
 
     // Makes `member` (1 to 4) the member on display and shows its record.
     // Showing a member stores nothing new: every field keeps its value.
@@ -41,7 +43,7 @@ private:
 
     void BuildLabels();
     void BuildBoxes();
-    void BuildItemLists();
+    void BuildItemLists(QAbstractItemModel* itemNames);
     void StoreBox(const Box& box);
     void StoreHeldItem(int list);
     void StoreAilments(bool checked);

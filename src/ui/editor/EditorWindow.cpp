@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QScreen>
+#include <QStringListModel>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
@@ -19,6 +20,7 @@
 #include "BusyCursor.h"
 #include "CharacterPage.h"
 #include "InventoryPanel.h"
+#include "ItemNames.h"
 #include "LeadingNumber.h"
 #include "ProgramArt.h"
 #include "StateFile.h"
@@ -103,15 +105,18 @@ void EditorWindow::BuildMenus() {
 }
 
 void EditorWindow::BuildTabStrips(QWidget* client) {
+    // One list of the 256 item texts behind all three item lists.
+    auto* itemNames = new QStringListModel(ItemNames(), this);
+
     tbsOptions_ = AddTabStrip(client, "tbsOptions", TwipsRect(120, 240, 6015, 3735),
                               {tr("Chr #1"), tr("Chr #2"), tr("Chr #3"), tr("Chr #4")});
     connect(tbsOptions_, &QTabWidget::currentChanged, this, &EditorWindow::DisplaySelectedMember);
-    page_ = new CharacterPage(data_, client);
+    page_ = new CharacterPage(data_, itemNames, client);
     page_->setGeometry(TwipsRect(360, 840, 5415, 3015));
     page_->setEnabled(false);  // no member to show before a file has loaded
 
     AddTabStrip(client, "TabStrip1", TwipsRect(6480, 240, 3495, 3735), {tr("Misc.")});
-    inventory_ = new InventoryPanel(data_, client);
+    inventory_ = new InventoryPanel(data_, itemNames, client);
     inventory_->setGeometry(TwipsRect(6600, 720, 3255, 3135));
 }
 
@@ -181,7 +186,10 @@ void EditorWindow::dropEvent(QDropEvent* event) {
     const QString file = DroppedFile(event->mimeData());
     if (file.isEmpty()) return;
     event->acceptProposedAction();
-    LoadFile(file);
+    // Load once the drop has ended: a message box about a refused file must
+    // not open inside the drop, while the program the file was dragged from
+    // still waits for the drop to finish.
+    QMetaObject::invokeMethod(this, [this, file] { LoadFile(file); }, Qt::QueuedConnection);
 }
 
 }  // namespace quiltmere

@@ -7,11 +7,11 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 
-#include "AboutText.h"
 #include "ItemNames.h"
-#include "WebLinkLabel.h"
 #include "MoneyCodec.h"
 #include "Twips.h"
+#include "WebAddress.h"
+#include "WebLinkLabel.h"
 
 namespace quiltmere {
 
@@ -23,7 +23,8 @@ QString SlotCaption(int slot) { return InventoryPanel::tr("Item Editor - Item #%
 
 }  // namespace
 
-InventoryPanel::InventoryPanel(PartyData& data, QWidget* parent) : QWidget(parent), data_(data) {
+InventoryPanel::InventoryPanel(PartyData& data, QAbstractItemModel* itemNames, QWidget* parent)
+    : QWidget(parent), data_(data) {
     setObjectName("Picture1");
 
     frame1_ = new QGroupBox(SlotCaption(1), this);
@@ -45,7 +46,7 @@ InventoryPanel::InventoryPanel(PartyData& data, QWidget* parent) : QWidget(paren
     cboItem_->setObjectName("cboItem");
     cboItem_->setAccessibleName(tr("Item"));
     cboItem_->setGeometry(TwipsRect(360, 360, 2535, 330));
-    cboItem_->addItems(ItemNames());
+    cboItem_->setModel(itemNames);
     cboItem_->setCurrentIndex(-1);
     connect(cboItem_, &QComboBox::currentIndexChanged, this, &InventoryPanel::StoreItem);
 
@@ -66,9 +67,9 @@ InventoryPanel::InventoryPanel(PartyData& data, QWidget* parent) : QWidget(paren
     label3->setBuddy(txtMoney_);
 
     // The web address, sized to its text; a click opens it in the browser.
-    lblLink_ = new WebLinkLabel(WebAddress(), frame2);
-    lblLink_->setObjectName("lblLink");
-    lblLink_->move(Px(120), Px(1200));
+    auto* lblLink = new WebLinkLabel(WebAddress(), frame2);
+    lblLink->setObjectName("lblLink");
+    lblLink->move(Px(120), Px(1200));
 }
 
 void InventoryPanel::ShowLoaded() {

@@ -7,9 +7,9 @@
 
 #include "PartyData.h"
 
+class QAbstractItemModel;
 class QComboBox;
 class QGroupBox;
-class QLabel;
 class QLineEdit;
 class QScrollBar;
 
@@ -19,16 +19,14 @@ class InventoryPanel : public QWidget {
     Q_OBJECT
 
 public:
-    InventoryPanel(PartyData& data, QWidget* parent);
+    // `itemNames` holds the 256 item texts the inventory list shows.
+    InventoryPanel(PartyData& data, QAbstractItemModel* itemNames, QWidget* parent);
 
     // After a load or save: back to slot 1, and the money as stored.
     void ShowLoaded();
 
     // The money box's text, which the next save stores.
     QString MoneyText() const;
-
-    // The label that shows the web address.
-    QLabel* LinkLabel() const { return lblLink_; }
 
     // The panel's controls that take the keyboard focus, in reading order.
     std::vector<QWidget*> FocusOrder() const;
@@ -42,7 +40,6 @@ private:
     QScrollBar* vsItem_ = nullptr;
     QComboBox* cboItem_ = nullptr;
     QLineEdit* txtMoney_ = nullptr;
-    QLabel* lblLink_ = nullptr;
 };
 
 }  // namespace quiltmere

@@ -16,8 +16,6 @@ public:
     // size of that text.
     WebLinkLabel(const QString& address, QWidget* parent);
 
-    const QUrl& Address() const { return address_; }
-
 protected:
     // A click is a left-button press and release, both on the label.
     void mousePressEvent(QMouseEvent* event) override;

@@ -1,0 +1,9 @@
+#include "WebAddress.h"
+
+#include "BuildSettings.h"
+
+namespace quiltmere {
+
+QString WebAddress() { return QString::fromUtf8(settings::kWebAddress); }
+
+}  // namespace quiltmere
