@@ -16,6 +16,7 @@
 
 #include "EditorDriver.h"
 #include "PartyFile.h"
+#include "QtPath.h"
 #include "StateFile.h"
 
 namespace quiltmere {
@@ -26,10 +27,9 @@ using testing::AnswerModal;
 using testing::Bytes;
 using testing::EditorDriver;
 using testing::MakePartyFile;
+using testing::QPath;
 using testing::ReadBytes;
 using testing::ScratchDir;
-
-QString QPath(const fs::path& p) { return QString::fromStdString(p.string()); }
 
 std::set<std::size_t> ChangedOffsets(const Bytes& before, const Bytes& after) {
     std::set<std::size_t> changed;

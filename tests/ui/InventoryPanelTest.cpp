@@ -8,6 +8,7 @@
 
 #include "EditorDriver.h"
 #include "PartyFile.h"
+#include "QtPath.h"
 
 namespace quiltmere {
 namespace {
@@ -18,7 +19,7 @@ using testing::ScratchDir;
 TEST(InventoryPanel, ScrollingShowsEachSlotAndChangesNone) {
     ScratchDir dir;
     EditorDriver editor;
-    editor.LoadThroughDialog(QString::fromStdString(dir.File("inv.st0", testing::MakePartyFile()).string()));
+    editor.LoadThroughDialog(testing::QPath(dir.File("inv.st0", testing::MakePartyFile())));
     const PartyData loaded = editor.window().Data();
     auto* bar = editor.Find<QScrollBar>("vsItem");
     auto* list = editor.Find<QComboBox>("cboItem");
