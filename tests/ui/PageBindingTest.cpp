@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <algorithm>
-#include <sstream>
 #include <string>
 
 #include "EditorDriver.h"
@@ -24,6 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::Bytes;
+using testing::Differences;
 using testing::EditorDriver;
 using testing::QPath;
 using testing::ReadBytes;
@@ -82,22 +82,6 @@ Bytes MakeBindingFile() {
     }
     file[28] = 0x40, file[29] = 0xE2, file[30] = 0x01;  // money 123456
     return file;
-}
-
-// The offsets at which two files differ, each with both bytes, as a reader
-// of a failure wants them.
-std::string Differences(const Bytes& got, const Bytes& want) {
-    if (got.size() != want.size()) return "size " + std::to_string(got.size()) + ", wanted " + std::to_string(want.size());
-    std::ostringstream out;
-    int shown = 0;
-    for (std::size_t i = 0; i < got.size() && shown < 12; ++i) {
-        if (got[i] == want[i]) continue;
-        out << "offset " << i;
-        if (i >= RecordAt(1) && i < RecordAt(5)) out << " (member " << (i - RecordAt(1)) / 68 + 1 << ", byte " << (i - RecordAt(1)) % 68 << ")";
-        out << ": " << int{got[i]} << ", wanted " << int{want[i]} << "; ";
-        ++shown;
-    }
-    return out.str();
 }
 
 void ExpectShows(EditorDriver& editor, const Bytes& file, int member) {
