@@ -52,7 +52,7 @@ TEST(AboutArt, TheAboutBoxShowsThePictureAtItsPlaceAndSize) {
     // The picture's place in the layout: 4680, 120, 480 x 480 twips.
     const QRect place(Px(4680), Px(120), Px(480), Px(480));
     const QImage picture = shown.copy(place);
-    EXPECT_EQ(picture, AboutPicture().toImage().convertToFormat(QImage::Format_ARGB32)) << "the program's picture";
+    EXPECT_TRUE(picture == AboutPicture().toImage().convertToFormat(QImage::Format_ARGB32)) << "the program's picture";
     QSet<QRgb> colours;
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x) colours.insert(picture.pixel(x, y));
