@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Draws Quiltmere's pictures into resources/: the program icon at every
-size the desktop asks for, and the picture of the About box.
+size the desktop asks for, the same sizes gathered into one Windows icon file
+(quiltmere.ico, for the program's Windows resources), and the picture of the
+About box.
 
 The motif is a patchwork quilt of nine patches with a save crystal over its
 middle. Everything is drawn here from a few shapes, with the Python standard
@@ -190,12 +192,27 @@ def write_png(path, size, rows):
     path.write_bytes(png)
 
 
+def write_ico(path, pngs):
+    """A Windows icon file holding each size as a PNG image, as Windows Vista
+    and later read them; a size of 256 is written as 0 in the directory."""
+    header = struct.pack("<HHH", 0, 1, len(pngs))
+    offset = len(header) + 16 * len(pngs)
+    directory = b""
+    for size, png in pngs:
+        edge = size if size < 256 else 0
+        directory += struct.pack("<BBBBHHII", edge, edge, 0, 0, 1, 32, len(png), offset)
+        offset += len(png)
+    path.write_bytes(header + directory + b"".join(png for _, png in pngs))
+
+
 def main():
     root = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parent.parent / "resources"
     icons = root / "icons"
     icons.mkdir(parents=True, exist_ok=True)
     for size in ICON_SIZES:
         write_png(icons / f"quiltmere-{size}.png", size, Picture(size).render())
+    write_ico(root / "quiltmere.ico",
+              [(size, (icons / f"quiltmere-{size}.png").read_bytes()) for size in ICON_SIZES])
     # The About box is black: its picture is drawn onto that black.
     write_png(root / "about.png", ABOUT_SIZE, Picture(ABOUT_SIZE, background=(0, 0, 0)).render())
 

@@ -4,10 +4,26 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFont>
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+#ifdef Q_OS_WIN
+    // On Windows the offscreen platform does not ask the system for fonts:
+    // it reads the font files of one folder, by default the system's.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_FONTDIR")) {
+        qputenv("QT_QPA_FONTDIR", qgetenv("SystemRoot") + "\\Fonts");
+    }
+#endif
     QApplication app(argc, argv);
+#ifdef Q_OS_WIN
+    // Where that folder has the metric equivalents of the window's fonts
+    // instead of the fonts themselves (Wine's has neither; the test script
+    // gives it Debian's Liberation fonts), these stand in, as fontconfig's
+    // aliases do on Linux. A family that is there is always taken first.
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+#endif
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,13 +1,15 @@
 # Installs the build into a fresh folder and checks what a desktop needs of
-# it: the program in bin, a valid menu entry in share/applications, and the
-# icon in the hicolor theme at every size.
+# it: the program in bin, a valid menu entry in share/applications, the icon
+# in the hicolor theme at every size, and a valid AppStream entry in
+# share/metainfo for that menu entry.
 #
 #   cmake -DBUILD_DIR=<build> -DPREFIX=<scratch folder> -DVALIDATE=<desktop-file-validate>
+#         -DAPPSTREAMCLI=<appstreamcli> -DAPPSTREAM_ID=<component id>
 #         -DBINDIR=bin -DDATADIR=share -P CheckInstall.cmake
 
 cmake_minimum_required(VERSION 3.25)
 
-foreach(var BUILD_DIR PREFIX VALIDATE BINDIR DATADIR)
+foreach(var BUILD_DIR PREFIX VALIDATE APPSTREAMCLI APPSTREAM_ID BINDIR DATADIR)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "${var} is not set")
   endif()
@@ -15,6 +17,9 @@ endforeach()
 
 if(NOT VALIDATE OR NOT EXISTS "${VALIDATE}")
   message(FATAL_ERROR "desktop-file-validate is missing: install desktop-file-utils")
+endif()
+if(NOT APPSTREAMCLI OR NOT EXISTS "${APPSTREAMCLI}")
+  message(FATAL_ERROR "appstreamcli is missing: install appstream")
 endif()
 
 file(REMOVE_RECURSE "${PREFIX}")
@@ -74,6 +79,27 @@ foreach(size 16 24 32 48 64 128 256)
     fail("the ${size}x${size} icon is not a ${size} x ${size} PNG (${width} x ${height})")
   endif()
 endforeach()
+
+# The AppStream entry: valid (without looking anything up on the network),
+# for this component id, and launching the menu entry installed above.
+set(metainfo "${PREFIX}/${DATADIR}/metainfo/${APPSTREAM_ID}.metainfo.xml")
+if(NOT EXISTS "${metainfo}")
+  fail("no AppStream entry at ${DATADIR}/metainfo/${APPSTREAM_ID}.metainfo.xml")
+else()
+  execute_process(COMMAND "${APPSTREAMCLI}" validate --no-net --no-color "${metainfo}"
+                  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  if(NOT result EQUAL 0)
+    fail("appstreamcli finds fault with the AppStream entry:\n${output}")
+  endif()
+  file(READ "${metainfo}" text)
+  foreach(want "<id>${APPSTREAM_ID}</id>" "<launchable type=\"desktop-id\">quiltmere.desktop</launchable>"
+               "<project_license>GPL-3.0-or-later</project_license>" "<screenshot type=\"default\">")
+    string(FIND "${text}" "${want}" at)
+    if(at LESS 0)
+      fail("the AppStream entry lacks ${want}")
+    endif()
+  endforeach()
+endif()
 
 if(failures)
   message(FATAL_ERROR "The installed tree in ${PREFIX} is incomplete:\n${failures}")

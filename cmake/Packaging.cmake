@@ -1,0 +1,39 @@
+# Packages made by cpack (in the build folder: cpack -B packages) from the
+# "program" install component alone, so that nothing built for tests or
+# screenshots gets in: on Windows a zip to unpack and start, Quiltmere-1.0-win64.zip
+# with quiltmere.exe in its top folder; elsewhere a Debian package,
+# quiltmere_1.0_amd64.deb, installed under /usr.
+set(QUILTMERE_PACKAGE_MAINTAINER "" CACHE STRING
+    "Maintainer of the Debian package, as \"Name <address>\" (empty: the programming credit and the contact address)")
+set(maintainer "${QUILTMERE_PACKAGE_MAINTAINER}")
+if(NOT maintainer)
+  set(maintainer "${QUILTMERE_PROGRAMMING_CREDIT} <${QUILTMERE_CONTACT_ADDRESS}>")
+endif()
+if(NOT maintainer MATCHES "^[^<>]+ <[^<> ]+@[^<> ]+>$")
+  message(FATAL_ERROR "The Debian package's maintainer must be \"Name <address>\", not \"${maintainer}\": "
+                      "set QUILTMERE_PACKAGE_MAINTAINER")
+endif()
+
+set(CPACK_INSTALL_CMAKE_PROJECTS "${PROJECT_BINARY_DIR};${PROJECT_NAME};program;/")
+set(CPACK_PACKAGE_VENDOR "${QUILTMERE_PROGRAMMING_CREDIT}")
+set(CPACK_PACKAGE_DESCRIPTION_FILE ${QUILTMERE_DESCRIPTION_FILE})
+set(CPACK_PACKAGE_HOMEPAGE_URL "${QUILTMERE_WEB_ADDRESS}")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_SOURCE_GENERATOR "")
+
+if(WIN32)
+  set(CPACK_GENERATOR ZIP)
+else()
+  set(CPACK_GENERATOR DEB)
+  set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+  set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${maintainer}")
+  set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+  set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+  # The dependencies are the packages of the shared libraries the program
+  # links, as dpkg-shlibdeps finds them.
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+endif()
+
+include(CPack)

@@ -1,0 +1,149 @@
+#!/usr/bin/env bash
+# Builds a static Qt for 64-bit Windows (MinGW-w64) from Debian's own qt6-base
+# source, of the same version as the installed Qt (whose host tools, moc, rcc
+# and uic, the cross build uses), and installs it into a cache folder outside
+# the work tree that later runs reuse.
+#
+# Prints the installed Qt's folder on standard output, and nothing else; the
+# progress goes to standard error and the build's log to a file beside the
+# cache. The folder's name holds the Qt version and a hash of the settings
+# below, so changing a setting builds a new Qt. A cache counts as finished only
+# when its stamp file is there, which is written last, after the install; a
+# run that finds a folder without it (a build that stopped half-way) removes
+# the folder and builds again.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/deps.sh
+
+install_missing qt6-base-dev cmake ninja-build g++-mingw-w64-x86-64-posix dpkg-dev ca-certificates
+
+# The Qt build's settings. Every line is part of the cache key.
+qt_settings=(
+  -DCMAKE_BUILD_TYPE=Release
+  -DBUILD_SHARED_LIBS=OFF
+  -DQT_BUILD_EXAMPLES=OFF
+  -DQT_BUILD_TESTS=OFF
+  # The host tools come from the installed Qt of the same version.
+  -DQT_HOST_PATH=/usr
+  -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+  # Modules the editor does not use.
+  -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF
+  -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
+  -DFEATURE_opengl=OFF -DINPUT_opengl=no -DFEATURE_vulkan=OFF
+  # Debian's source lacks the Windows tablet header.
+  -DFEATURE_tabletevent=OFF
+  # Otherwise the static link fails on the DirectWrite font database; the
+  # GDI font database serves instead.
+  -DFEATURE_direct2d=OFF -DFEATURE_directwrite3=OFF
+  # The test runner uses QTest.
+  -DFEATURE_testlib=ON
+  # The third-party libraries Qt bundles, not the build machine's.
+  -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF
+  -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF
+  -DFEATURE_system_pcre2=OFF -DFEATURE_system_doubleconversion=OFF
+)
+compilers=(x86_64-w64-mingw32-gcc-posix x86_64-w64-mingw32-g++-posix)
+
+qt_version="$(dpkg-query -W -f='${Version}' qt6-base-dev)"   # e.g. 6.4.2+dfsg-10
+upstream="${qt_version%%+*}"
+upstream="${upstream%%-*}"
+key="$( { printf '%s\n' "$qt_version" "${qt_settings[@]}" "${compilers[@]}"
+          x86_64-w64-mingw32-g++-posix --version | head -n 1; } | sha256sum | cut -c1-12)"
+cache="${XDG_CACHE_HOME:-$HOME/.cache}/quiltmere"
+prefix="$cache/qt-$upstream-mingw64-static-$key"
+stamp="$prefix/.quiltmere-complete"
+
+if [ -f "$stamp" ]; then
+    echo "$prefix"
+    exit 0
+fi
+
+mkdir -p "$cache"
+# One build at a time per cache: a second run waits for the first.
+exec 9>"$cache/.lock-$key"
+flock 9
+if [ -f "$stamp" ]; then
+    echo "$prefix"
+    exit 0
+fi
+
+echo "Building a static Qt $upstream for Windows into $prefix (once; later runs reuse it)." >&2
+rm -rf "$prefix"
+work="$cache/work-$key"
+rm -rf "$work"
+mkdir -p "$work/apt/lists/partial" "$work/apt/cache/archives/partial" "$work/apt/parts" "$work/src"
+log="$cache/qt-build-$key.log"
+: >"$log"
+trap 'echo "The Qt build failed; its log: $log" >&2; tail -n 30 "$log" >&2' ERR
+
+# A scratch apt configuration with deb-src entries for the archives this
+# machine already uses, so that the system's own sources stay as they are.
+{
+    for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.sources /etc/apt/sources.list.d/*.list; do
+        [ -f "$f" ] || continue
+        case "$f" in
+            *.sources)
+                # deb822: take each stanza's URIs, Suites, Components and Signed-By.
+                awk 'BEGIN{RS=""; FS="\n"} {
+                    t=u=s=c=k=""
+                    for (i = 1; i <= NF; i++) {
+                        if ($i ~ /^Types:/) t=$i; else if ($i ~ /^URIs:/) u=$i; else if ($i ~ /^Suites:/) s=$i
+                        else if ($i ~ /^Components:/) c=$i; else if ($i ~ /^Signed-By:/) k=$i
+                    }
+                    if (t ~ /deb/ && u ~ /debian/) { print "Types: deb-src"; print u; print s; print c; if (k != "") print k; print "" }
+                }' "$f" ;;
+        esac
+    done
+} >"$work/apt/parts/quiltmere-src.sources"
+: >"$work/apt/sources.list"
+for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+    [ -f "$f" ] || continue
+    sed -n 's/^[[:space:]]*deb[[:space:]]\+\(.*debian.*\)$/deb-src \1/p' "$f" >>"$work/apt/sources.list"
+done
+apt_opts=(-o "Dir::Etc::sourcelist=$work/apt/sources.list" -o "Dir::Etc::sourceparts=$work/apt/parts"
+          -o "Dir::State::Lists=$work/apt/lists" -o "Dir::Cache=$work/apt/cache" -o "APT::Sandbox::User=root")
+
+echo "Fetching Debian's qt6-base $qt_version source." >&2
+apt-get "${apt_opts[@]}" -q update >>"$log" 2>&1
+# apt checks the files against the signed archive index; dpkg-source checks
+# them against the .dsc and unpacks with Debian's patches applied.
+(cd "$work/src" && apt-get "${apt_opts[@]}" -q source "qt6-base=$qt_version") >>"$log" 2>&1
+srcdir="$(find "$work/src" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)"
+[ -n "$srcdir" ] || { echo "apt-get source left no qt6-base folder" >&2; exit 1; }
+
+cat >"$work/toolchain.cmake" <<EOF
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+set(CMAKE_C_COMPILER ${compilers[0]})
+set(CMAKE_CXX_COMPILER ${compilers[1]})
+set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
+set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+EOF
+
+echo "Configuring and building Qt (about 8 minutes on 15 cores, 20 on 2)." >&2
+cmake -S "$srcdir" -B "$work/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$work/toolchain.cmake" \
+    -DCMAKE_INSTALL_PREFIX="$prefix" "${qt_settings[@]}" >>"$log" 2>&1
+cmake --build "$work/build" >>"$log" 2>&1
+cmake --install "$work/build" >>"$log" 2>&1
+
+# The licence texts that a program linked with this Qt passes on: Qt's own,
+# Debian's copyright file for the source, and those of the third-party
+# libraries Qt bundles.
+mkdir -p "$prefix/licenses/3rdparty"
+cp -r "$srcdir/LICENSES" "$prefix/licenses/"
+cp "$srcdir/debian/copyright" "$prefix/licenses/"
+for dir in "$srcdir"/src/3rdparty/*/; do
+    mapfile -t texts < <(find "$dir" -maxdepth 1 -type f \( -iname '*licen[cs]e*' -o -iname 'copying*' -o -name qt_attribution.json \))
+    [ ${#texts[@]} -gt 0 ] || continue
+    mkdir -p "$prefix/licenses/3rdparty/$(basename "$dir")"
+    cp "${texts[@]}" "$prefix/licenses/3rdparty/$(basename "$dir")/"
+done
+
+printf '%s\n' "$qt_version" "${qt_settings[@]}" >"$stamp"
+trap - ERR
+rm -rf "$work"
+echo "$prefix"

@@ -1,0 +1,50 @@
+# Checks what a Windows user gets in quiltmere.exe: a program of the GUI
+# subsystem (no console window), linked statically (no Qt, C++ runtime or
+# thread library DLL beside it), stripped, with its icon, application manifest
+# and version information as Windows resources.
+#
+#   cmake -DPROGRAM=<quiltmere.exe> -DOBJDUMP=<x86_64-w64-mingw32-objdump> -P CheckWindowsProgram.cmake
+
+cmake_minimum_required(VERSION 3.25)
+
+foreach(var PROGRAM OBJDUMP)
+  if(NOT DEFINED ${var} OR NOT EXISTS "${${var}}")
+    message(FATAL_ERROR "${var} is not set or missing: \"${${var}}\"")
+  endif()
+endforeach()
+
+execute_process(COMMAND "${OBJDUMP}" -p "${PROGRAM}" RESULT_VARIABLE result OUTPUT_VARIABLE headers ERROR_VARIABLE headers)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "objdump -p failed:\n${headers}")
+endif()
+execute_process(COMMAND "${OBJDUMP}" -h "${PROGRAM}" RESULT_VARIABLE result OUTPUT_VARIABLE sections ERROR_VARIABLE sections)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "objdump -h failed:\n${sections}")
+endif()
+
+set(failures "")
+if(NOT headers MATCHES "Subsystem[ \t]+00000002[ \t]+\\(Windows GUI\\)")
+  string(APPEND failures "  not a program of the Windows GUI subsystem\n")
+endif()
+string(REGEX MATCHALL "DLL Name: [^\n]+" dlls "${headers}")
+foreach(dll IN LISTS dlls)
+  if(dll MATCHES "(Qt6|libstdc|libgcc|libwinpthread|zlib|libpng|freetype)")
+    string(APPEND failures "  needs a DLL that Windows does not have: ${dll}\n")
+  endif()
+endforeach()
+if(sections MATCHES "\\.debug_")
+  string(APPEND failures "  not stripped: it has debug sections\n")
+endif()
+# The resource directory's top level lists one entry per resource type.
+foreach(type IN ITEMS "00000e;icon" "000018;application manifest" "000010;version information")
+  list(GET type 0 id)
+  list(GET type 1 what)
+  if(NOT headers MATCHES "\n[0-9a-f]+   Entry: ID: 0x${id},")
+    string(APPEND failures "  no ${what} resource\n")
+  endif()
+endforeach()
+
+if(failures)
+  message(FATAL_ERROR "${PROGRAM}:\n${failures}")
+endif()
+message(STATUS "${PROGRAM}: GUI subsystem, static, stripped, with icon, manifest and version information")
