@@ -62,7 +62,7 @@ void Poke(Bytes& file, int member, const BoxField& f, int value) {
     if (f.width == 2) file[at + 1] = static_cast<std::uint8_t>(bits >> 8);
 }
 
-// A value for every field of every member, none equal to another: bytes 100
+// A value for every field of every member, none equal to another: bytes 104
 // to 195, words of four digits; the record's other bytes hold 200 and more,
 // so that a box showing a neighbouring byte cannot show the right number.
 int FixtureValue(int member, std::size_t box) {
