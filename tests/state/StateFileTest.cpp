@@ -12,7 +12,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::Bytes;
-using testing::InEditedRegion;
 using testing::MakeStateBytes;
 using testing::ReadBytes;
 using testing::ScratchDir;
@@ -62,51 +61,66 @@ TEST(StateFile, SavingWithoutEditsLeavesTheFileIdentical) {
     EXPECT_EQ(ReadBytes(file), original);
 }
 
-TEST(StateFile, SaveWritesEditsAndNothingElse) {
+// The party record's fields at their offsets in the file, written out from
+// the file format rather than taken from the code under test.
+struct ByteAt {
+    std::uint8_t CharRecord::*field;
+    std::size_t offset;
+};
+struct WordAt {
+    std::int16_t CharRecord::*field;
+    std::size_t offset;
+};
+constexpr ByteAt kBytes[] = {
+    {&CharRecord::Status, 0}, {&CharRecord::PwrL, 18},  {&CharRecord::AglL, 19},      {&CharRecord::IntL, 20},
+    {&CharRecord::VitL, 21},  {&CharRecord::SoulL, 22}, {&CharRecord::M_PL, 23},      {&CharRecord::HitL, 24},
+    {&CharRecord::HitR, 25},  {&CharRecord::Atk, 26},   {&CharRecord::HeldItem1, 33}, {&CharRecord::HeldItem2, 34},
+    {&CharRecord::PwrR, 35},  {&CharRecord::AglR, 36},  {&CharRecord::IntR, 37},      {&CharRecord::VitR, 38},
+    {&CharRecord::SoulR, 39}, {&CharRecord::M_PR, 40},  {&CharRecord::Def, 44},       {&CharRecord::EvdL, 45},
+    {&CharRecord::EvdR, 46},  {&CharRecord::MDefL, 47}, {&CharRecord::MDefR, 48},
+};
+constexpr WordAt kWords[] = {
+    {&CharRecord::HPL, 10}, {&CharRecord::HPR, 12}, {&CharRecord::MPL, 14}, {&CharRecord::MPR, 16}};
+
+TEST(StateFile, SaveWritesEditsAtTheirOffsetsAndNothingElse) {
     ScratchDir dir;
     const Bytes original = MakeStateBytes(5000, 11);
     const fs::path file = dir.File("edit.st2", original);
     PartyData loaded;
     ASSERT_TRUE(LoadState(file, loaded));
 
+    // Every field of every member gets a value of its own; the file that the
+    // save should leave is the original with those values poked in by hand.
     PartyData edited = loaded;
+    Bytes expected = original;
     for (int m = 1; m <= 4; ++m) {
+        const std::size_t record = 257 + 68 * static_cast<std::size_t>(m - 1);
         CharRecord& r = edited.Chars(m);
-        r.Status = 0;
-        r.HPL = r.HPR = static_cast<std::int16_t>(9999 - m);
-        r.MPL = r.MPR = -7;
-        r.PwrL = r.AglL = r.IntL = r.VitL = r.SoulL = r.M_PL = r.HitL = r.HitR = r.Atk = 99;
-        r.PwrR = r.AglR = r.IntR = r.VitR = r.SoulR = r.M_PR = 98;
-        r.HeldItem1 = 23, r.HeldItem2 = 24;
-        r.Def = r.EvdL = r.EvdR = r.MDefL = r.MDefR = 200;
-    }
-    for (int slot = 1; slot <= 32; ++slot) edited.Items(slot) = static_cast<std::uint8_t>(slot);
-    ASSERT_TRUE(SaveState(file, edited, 9999999));
-
-    const Bytes saved = ReadBytes(file);
-    ASSERT_EQ(saved.size(), original.size());
-    for (std::size_t i = 0; i < saved.size(); ++i) {
-        if (!InEditedRegion(i)) {
-            ASSERT_EQ(saved[i], original[i]) << "offset " << i;
+        for (std::size_t i = 0; i < std::size(kBytes); ++i) {
+            const auto value = static_cast<std::uint8_t>(0x40 + 0x30 * (m - 1) + i);
+            r.*kBytes[i].field = value;
+            expected[record + kBytes[i].offset] = value;
+        }
+        for (std::size_t i = 0; i < std::size(kWords); ++i) {
+            const auto value = static_cast<std::uint16_t>(0x8001 + 0x1000 * (m - 1) + 0x0102 * i);  // high bit set: negative
+            r.*kWords[i].field = static_cast<std::int16_t>(value);
+            expected[record + kWords[i].offset] = static_cast<std::uint8_t>(value & 0xFF);
+            expected[record + kWords[i].offset + 1] = static_cast<std::uint8_t>(value >> 8);
         }
     }
-    EXPECT_EQ(saved[28], 0x7F);
-    EXPECT_EQ(saved[29], 0x96);
-    EXPECT_EQ(saved[30], 0x98);
-    EXPECT_EQ(saved[127], 32);
-    EXPECT_EQ(saved[257 + 68 + 12], (9999 - 2) & 0xFF) << "member 2's HPR lands in member 2";
-
-    // What the save reloaded is what was saved, and the unnamed bytes and
-    // Tail came through from the original file.
-    for (int m = 1; m <= 4; ++m) {
-        EXPECT_EQ(edited.Chars(m).Unknown1, loaded.Chars(m).Unknown1);
-        EXPECT_EQ(edited.Chars(m).Unknown2, loaded.Chars(m).Unknown2);
-        EXPECT_EQ(edited.Chars(m).Unknown3, loaded.Chars(m).Unknown3);
-        EXPECT_EQ(edited.Chars(m).Tail, loaded.Chars(m).Tail);
+    for (int slot = 1; slot <= 32; ++slot) {
+        edited.Items(slot) = static_cast<std::uint8_t>(200 + slot);
+        expected[95 + slot] = static_cast<std::uint8_t>(200 + slot);
     }
-    PartyData reread;
-    ASSERT_TRUE(LoadState(file, reread));
-    EXPECT_EQ(reread, edited);
+    expected[28] = 0x7F, expected[29] = 0x96, expected[30] = 0x98;  // 9999999, low byte first
+    const PartyData wanted = edited;
+
+    ASSERT_TRUE(SaveState(file, edited, 9999999));
+    EXPECT_EQ(testing::Differences(ReadBytes(file), expected), "");
+
+    // The save reloads what it wrote: the edits, and the money as stored.
+    for (int m = 1; m <= 4; ++m) EXPECT_EQ(edited.Chars(m), wanted.Chars(m)) << "member " << m;
+    EXPECT_EQ(edited.items, wanted.items);
     EXPECT_EQ(MoneyText(edited.MoneyLow, edited.MoneyHigh), "9999999");
 }
 

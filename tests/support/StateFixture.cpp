@@ -1,8 +1,10 @@
 #include "StateFixture.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <sstream>
 #include <span>
 #include <stdexcept>
 
@@ -47,6 +49,24 @@ CharRecord RecordIn(const Bytes& bytes, int member) {
 
 void PutRecord(Bytes& bytes, int member, const CharRecord& record) {
     record.ToBytes(std::span(bytes).subspan(RecordOffset(member)).first<kRecordSize>());
+}
+
+std::string Differences(const Bytes& got, const Bytes& want) {
+    std::ostringstream out;
+    if (got.size() != want.size()) out << got.size() << " bytes, wanted " << want.size() << "; ";
+    int shown = 0;
+    for (std::size_t i = 0; i < std::min(got.size(), want.size()); ++i) {
+        if (got[i] == want[i]) continue;
+        if (++shown > 12) {
+            out << "and more";
+            break;
+        }
+        out << "offset " << i;
+        // The party block: 4 records of 68 bytes from offset 257.
+        if (i >= 257 && i < 257 + 4 * 68) out << " (member " << (i - 257) / 68 + 1 << ", byte " << (i - 257) % 68 << ")";
+        out << ": " << int{got[i]} << ", wanted " << int{want[i]} << "; ";
+    }
+    return out.str();
 }
 
 bool InEditedRegion(std::size_t offset) {

@@ -24,6 +24,11 @@ void WriteBytes(const std::filesystem::path& path, const Bytes& bytes);
 CharRecord RecordIn(const Bytes& bytes, int member);
 void PutRecord(Bytes& bytes, int member, const CharRecord& record);
 
+// The offsets at which a file's bytes differ from the bytes wanted, with
+// both values and, inside the party block, the member and the byte of its
+// record, as a reader of a failure wants them; empty when they are equal.
+std::string Differences(const Bytes& got, const Bytes& want);
+
 // True for the offsets that the editor reads and writes (money, inventory,
 // party block).
 bool InEditedRegion(std::size_t offset);

@@ -1,12 +1,15 @@
 // The program's pictures: the icon at every size the desktop asks for, on
-// both windows, and the About picture.
+// both windows, and the About picture where the About box shows it.
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QSet>
+#include <QTest>
 
 #include "AboutWindow.h"
 #include "EditorWindow.h"
 #include "ProgramArt.h"
+#include "Twips.h"
 
 namespace quiltmere {
 namespace {
@@ -47,12 +50,35 @@ TEST(AboutArt, IconBetweenTwoSizesIsTheLargerOneScaledDown) {
     }
 }
 
-TEST(AboutArt, AboutPictureIsAnOpaque32PixelSquare) {
-    const QImage image = AboutPicture().toImage().convertToFormat(QImage::Format_ARGB32);
-    ASSERT_FALSE(image.isNull());
-    EXPECT_EQ(image.size(), QSize(32, 32));
-    EXPECT_DOUBLE_EQ(Coverage(image), 1.0) << "drawn onto the box's black";
-    EXPECT_EQ(image.pixel(0, 0), qRgb(0, 0, 0));
+TEST(AboutArt, TheAboutBoxShowsThePictureAtItsPlaceAndSize) {
+    EditorWindow editor;
+    AboutWindow about(&editor);
+    about.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+    // The box as it is drawn, one image pixel to each of its pixels.
+    QImage shown(about.size(), QImage::Format_ARGB32);
+    about.render(&shown);
+
+    // The picture's place in the layout: 4680, 120, 480 x 480 twips.
+    const QRect place(Px(4680), Px(120), Px(480), Px(480));
+    const QImage picture = shown.copy(place);
+    EXPECT_TRUE(picture == AboutPicture().toImage().convertToFormat(QImage::Format_ARGB32)) << "the program's picture";
+    QSet<QRgb> colours;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) colours.insert(picture.pixel(x, y));
+    EXPECT_GE(colours.size(), 4) << "a picture, not a plain square";
+
+    // Just around it, the box's black: the picture is neither larger nor
+    // elsewhere.
+    const QRect ring = place.adjusted(-1, -1, 1, 1);
+    for (int x = ring.left(); x <= ring.right(); ++x) {
+        EXPECT_EQ(shown.pixel(x, ring.top()), qRgb(0, 0, 0)) << x << "," << ring.top();
+        EXPECT_EQ(shown.pixel(x, ring.bottom()), qRgb(0, 0, 0)) << x << "," << ring.bottom();
+    }
+    for (int y = ring.top(); y <= ring.bottom(); ++y) {
+        EXPECT_EQ(shown.pixel(ring.left(), y), qRgb(0, 0, 0)) << ring.left() << "," << y;
+        EXPECT_EQ(shown.pixel(ring.right(), y), qRgb(0, 0, 0)) << ring.right() << "," << y;
+    }
 }
 
 TEST(AboutArt, BothWindowsCarryTheProgramIcon) {

@@ -10,7 +10,6 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTest>
-#include <QTimer>
 #include <QWindow>
 #include <functional>
 
@@ -18,17 +17,15 @@
 #include "AboutWindow.h"
 #include "BuildSettings.h"
 #include "EditorWindow.h"
+#include "FindChild.h"
+#include "Modal.h"
 #include "ProgramArt.h"
 
 namespace quiltmere {
 namespace {
 
-template <typename T>
-T* Find(const QWidget& parent, const char* name) {
-    T* w = parent.findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-}
+using testing::AnswerModal;
+using testing::Find;
 
 bool SameImage(const QPixmap& a, const QPixmap& b) {
     return a.toImage().convertToFormat(QImage::Format_ARGB32) == b.toImage().convertToFormat(QImage::Format_ARGB32);
@@ -161,33 +158,6 @@ TEST(AboutText, LinesEndInCrLfAndTheAddressEndsTheText) {
 
 // --- Opening it from the editor's menu bar.
 
-// Runs `inspect` on the application's modal window once one shows up, then
-// closes that window as its title bar's button does: by a close request
-// from the window system. Polls from the event
-// loop that the modal window runs; gives up after `tries` turns of it.
-class WhenModal : public QObject {
-public:
-    WhenModal(std::function<void(QWidget*)> inspect, int tries = 500) : inspect_(std::move(inspect)), tries_(tries) {
-        QTimer::singleShot(0, this, &WhenModal::Poll);
-    }
-    bool Seen() const { return seen_; }
-
-private:
-    void Poll() {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            seen_ = true;
-            inspect_(modal);
-            modal->windowHandle()->close();
-            return;
-        }
-        if (--tries_ > 0) QTimer::singleShot(1, this, &WhenModal::Poll);
-    }
-
-    std::function<void(QWidget*)> inspect_;
-    int tries_;
-    bool seen_ = false;
-};
-
 struct OpenRoute {
     const char* name;
     std::function<void(EditorWindow&)> open;
@@ -221,7 +191,9 @@ TEST_P(AboutFromMenu, OpensModallyOverTheEditorAndClosesByTitleBar) {
     QWidget* parent = nullptr;
     Qt::WindowModality modality = Qt::NonModal;
     QStringList lines;
-    WhenModal whenModal([&](QWidget* modal) {
+    // Inspected from the event loop the box runs, then closed as its title
+    // bar's button does: by a close request from the window system.
+    const bool seen = AnswerModal<AboutWindow>([&] { GetParam().open(editor); }, [&](AboutWindow* modal) {
         title = modal->windowTitle();
         size = modal->size();
         centre = modal->frameGeometry().center();
@@ -230,11 +202,10 @@ TEST_P(AboutFromMenu, OpensModallyOverTheEditorAndClosesByTitleBar) {
         if (auto* text = modal->findChild<QPlainTextEdit*>("txtAbout")) lines = text->toPlainText().split('\n');
         // The editor takes no input while the box is open.
         QTest::keyClick(editor.windowHandle(), Qt::Key_7);
+        modal->windowHandle()->close();
     });
 
-    GetParam().open(editor);
-
-    ASSERT_TRUE(whenModal.Seen()) << "no modal window opened";
+    ASSERT_TRUE(seen) << "no About box opened";
     EXPECT_EQ(title, "About Quiltmere");
     EXPECT_EQ(size, QSize(351, 168));
     EXPECT_EQ(parent, &editor);

@@ -10,6 +10,7 @@
 
 #include "EditorDriver.h"
 #include "PartyFile.h"
+#include "QtPath.h"
 #include "StateFile.h"
 
 namespace quiltmere {
@@ -22,7 +23,7 @@ using testing::ScratchDir;
 class CharacterPageTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        file = QString::fromStdString(dir.File("party.st0", MakePartyFile()).string());
+        file = testing::QPath(dir.File("party.st0", MakePartyFile()));
         editor.LoadThroughDialog(file);
         ASSERT_EQ(editor.window().CurrentFile(), file);
     }

@@ -11,7 +11,6 @@
 #include <QTabWidget>
 #include <QTabBar>
 #include <QTest>
-#include <QTimer>
 
 namespace quiltmere::testing {
 
@@ -20,24 +19,6 @@ void TypeFileName(QLineEdit* name, const QString& file) {
     // folder of the path as its separator is typed.
     name->setText(file);
     QTest::keyClick(name, Qt::Key_Return);
-}
-
-bool AnswerModal(const std::function<void()>& step, const QMetaObject& kind,
-                 const std::function<void(QWidget*)>& answer) {
-    bool answered = false;
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || answered || !modal->inherits(kind.className())) return;
-        answered = true;
-        poll.stop();
-        answer(modal);
-    });
-    poll.start();
-    step();
-    poll.stop();
-    return answered;
 }
 
 EditorDriver::EditorDriver() {

@@ -7,22 +7,12 @@
 #include <functional>
 
 #include "EditorWindow.h"
+#include "FindChild.h"
+#include "Modal.h"
 
 class QLineEdit;
 
 namespace quiltmere::testing {
-
-// Runs `step`; the first modal window of the given kind that appears while
-// it runs is handed to `answer`, which must close it. Returns false when none
-// appeared.
-bool AnswerModal(const std::function<void()>& step, const QMetaObject& kind,
-                 const std::function<void(QWidget*)>& answer);
-
-template <typename Dialog, typename Answer>
-bool AnswerModal(const std::function<void()>& step, Answer&& answer) {
-    return AnswerModal(step, Dialog::staticMetaObject,
-                       [&answer](QWidget* modal) { answer(static_cast<Dialog*>(modal)); });
-}
 
 // Puts a file name into the open dialog's name box and presses Return.
 void TypeFileName(QLineEdit* name, const QString& file);
@@ -36,7 +26,7 @@ public:
 
     template <typename T = QWidget>
     T* Find(const QString& name) const {
-        return window_.findChild<T*>(name);
+        return testing::Find<T>(window_, name);
     }
 
     // File > Load through Ctrl+L, typing `file` into the open dialog.

@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include "EditorWindow.h"
+#include "FindChild.h"
 
 namespace quiltmere {
 namespace {
@@ -29,9 +30,7 @@ protected:
 
     template <typename T>
     T* Find(const char* name) {
-        T* w = window.findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
+        return testing::Find<T>(window, name);
     }
 
     EditorWindow window;

@@ -6,9 +6,12 @@
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 #include <functional>
 #include <map>
@@ -16,6 +19,7 @@
 
 #include "EditorDriver.h"
 #include "PartyFile.h"
+#include "QtPath.h"
 #include "StateFile.h"
 
 namespace quiltmere {
@@ -26,10 +30,9 @@ using testing::AnswerModal;
 using testing::Bytes;
 using testing::EditorDriver;
 using testing::MakePartyFile;
+using testing::QPath;
 using testing::ReadBytes;
 using testing::ScratchDir;
-
-QString QPath(const fs::path& p) { return QString::fromStdString(p.string()); }
 
 std::set<std::size_t> ChangedOffsets(const Bytes& before, const Bytes& after) {
     std::set<std::size_t> changed;
@@ -248,6 +251,58 @@ TEST(FileMenuBeforeLoad, ARefusedFirstLoadKeepsSaveDisabled) {
     EXPECT_TRUE(editor.window().CurrentFile().isEmpty());
     EXPECT_FALSE(editor.Find("picOptions")->isEnabled());
 }
+
+// File > Exit, chosen with the mouse and with the access keys, while the
+// application's main loop runs as main() runs it.
+struct ExitRoute {
+    const char* name;
+    std::function<void(EditorWindow&)> choose;
+};
+
+void PrintTo(const ExitRoute& route, std::ostream* os) { *os << route.name; }
+
+class FileExit : public ::testing::TestWithParam<ExitRoute> {};
+
+TEST_P(FileExit, ClosesTheWindowAndEndsTheProgram) {
+    EditorDriver editor;
+    editor.Activate();
+    bool ended = true;
+    QTimer::singleShot(0, &editor.window(), [&] { GetParam().choose(editor.window()); });
+    // Should the program go on running, its main loop is ended from here.
+    QTimer stillRunning;
+    stillRunning.setSingleShot(true);
+    QObject::connect(&stillRunning, &QTimer::timeout, [&] {
+        ended = false;
+        QApplication::exit(1);
+    });
+    stillRunning.start(5000);
+    const int code = QApplication::exec();
+    EXPECT_TRUE(ended) << "the program still runs after File > Exit";
+    EXPECT_EQ(code, 0);
+    EXPECT_FALSE(editor.window().isVisible());
+}
+
+const ExitRoute kExitRoutes[] = {
+    {"Mouse",
+     [](EditorWindow& editor) {
+         QMenuBar* bar = editor.menuBar();
+         auto* file = testing::Find<QMenu>(editor, "mnuFile");
+         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(file->menuAction()).center());
+         ASSERT_TRUE(file->isVisible()) << "the File menu opens";
+         auto* exit = testing::Find<QAction>(editor, "mnuFileExit");
+         QTest::mouseClick(file, Qt::LeftButton, {}, file->actionGeometry(exit).center());
+     }},
+    {"AltFThenE",
+     [](EditorWindow& editor) {
+         QTest::keyClick(editor.windowHandle(), Qt::Key_F, Qt::AltModifier);
+         auto* file = testing::Find<QMenu>(editor, "mnuFile");
+         ASSERT_TRUE(file->isVisible()) << "the File menu opens";
+         QTest::keyClick(file, Qt::Key_E);
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Routes, FileExit, ::testing::ValuesIn(kExitRoutes),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace quiltmere

@@ -141,18 +141,21 @@ void EditorWindow::LoadFile(const QString& file) {
     lastFolder_ = QFileInfo(file).absolutePath();
     FileOutcome outcome;
     {
+        // The hourglass stays until the window shows what was read; a
+        // warning comes up under the ordinary pointer.
         BusyCursor busy;
         outcome = LoadState(ToPath(file), data_);
+        if (outcome) {
+            currentFile_ = file;
+            mnuFileSave_->setEnabled(true);
+            page_->setEnabled(true);
+            inventory_->ShowLoaded();
+            DisplaySelectedMember();
+        }
     }
     if (!outcome) {
         Warn(tr("Could not load \"%1\":\n%2.").arg(QDir::toNativeSeparators(file), QString::fromStdString(outcome.reason)));
-        return;
     }
-    currentFile_ = file;
-    mnuFileSave_->setEnabled(true);
-    page_->setEnabled(true);
-    inventory_->ShowLoaded();
-    DisplaySelectedMember();
 }
 
 void EditorWindow::Save() {
@@ -160,15 +163,14 @@ void EditorWindow::Save() {
     const double money = ReadLeadingNumber(inventory_->MoneyText().toStdString());
     FileOutcome outcome;
     {
-        BusyCursor busy;
+        BusyCursor busy;  // until the window shows what is now stored
         outcome = SaveState(ToPath(currentFile_), data_, money);
+        if (outcome) inventory_->ShowLoaded();
     }
     if (!outcome) {
         Warn(tr("Could not save \"%1\":\n%2.\n\nYour changes are still in the editor; save again once the cause is fixed.")
                  .arg(QDir::toNativeSeparators(currentFile_), QString::fromStdString(outcome.reason)));
-        return;
     }
-    inventory_->ShowLoaded();
 }
 
 void EditorWindow::DisplaySelectedMember() {
