@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QTabBar>
@@ -137,7 +138,7 @@ void EditorWindow::LoadFile(const QString& file) {
     FileOutcome outcome;
     {
         BusyCursor busy;
-        outcome = LoadState(ToPath(file), data_);
+        outcome = LoadState(files_, ToPath(file), data_, seen_);
     }
     if (!outcome) {
         Warn(tr("Could not load \"%1\":\n%2.").arg(QDir::toNativeSeparators(file), QString::fromStdString(outcome.reason)));
@@ -153,10 +154,10 @@ void EditorWindow::LoadFile(const QString& file) {
 void EditorWindow::Save() {
     if (currentFile_.isEmpty()) return;
     const double money = ReadLeadingNumber(inventory_->MoneyText().toStdString());
-    FileOutcome outcome;
-    {
-        BusyCursor busy;
-        outcome = SaveState(ToPath(currentFile_), data_, money);
+    FileOutcome outcome = SaveCurrent(money, IfChanged::Stop);
+    if (outcome.result == FileOutcome::Result::ChangedOnDisk) {
+        if (!AskToSaveOverChanges()) return;  // nothing written, the edits stay
+        outcome = SaveCurrent(money, IfChanged::Overwrite);
     }
     if (!outcome) {
         Warn(tr("Could not save \"%1\":\n%2.\n\nYour changes are still in the editor; save again once the cause is fixed.")
@@ -164,6 +165,24 @@ void EditorWindow::Save() {
         return;
     }
     inventory_->ShowLoaded();
+}
+
+FileOutcome EditorWindow::SaveCurrent(double money, IfChanged ifChanged) {
+    BusyCursor busy;
+    return SaveState(files_, ToPath(currentFile_), data_, money, seen_, ifChanged);
+}
+
+bool EditorWindow::AskToSaveOverChanges() {
+    QMessageBox question(QMessageBox::Question, windowTitle(),
+                         tr("The party, inventory or money in \"%1\" changed on disk since it was loaded, "
+                            "for example by the emulator saving into this slot.\n\n"
+                            "Save your edits over them, or cancel and keep your edits in the editor?")
+                             .arg(QDir::toNativeSeparators(currentFile_)),
+                         QMessageBox::Save | QMessageBox::Cancel, this);
+    question.button(QMessageBox::Save)->setText(tr("&Save Over Them"));
+    question.setDefaultButton(QMessageBox::Cancel);
+    question.setEscapeButton(QMessageBox::Cancel);
+    return question.exec() == QMessageBox::Save;
 }
 
 void EditorWindow::DisplaySelectedMember() {
