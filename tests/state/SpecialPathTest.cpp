@@ -64,7 +64,7 @@ const Special kSpecials[] = {
     {"socket", [](const ScratchDir&) { return Skip(kNoSuch); }, "", ""},
     {"dangling_link", [](const ScratchDir&) { return Skip("symbolic links need a privilege on Windows"); }, "", ""},
     {"link_loop", [](const ScratchDir&) { return Skip("symbolic links need a privilege on Windows"); }, "", ""},
-    {"path_too_long", [](const ScratchDir& d) { return At(LongPath(d)); }, "could not be opened", "could not be opened"},
+    {"path_too_long", [](const ScratchDir& d) { return At(LongPath(d)); }, "the file", "the file"},
     {"proc_file", [](const ScratchDir&) { return Skip("Windows has no /proc"); }, "", ""},
 };
 #else

@@ -29,6 +29,7 @@ struct WriteSpan {
 
 class MemoryFiles : public FileSystem {
 public:
+    MemoryFiles() { writes_.reserve(8); }  // a save's writes, and a roll-back's
     // Puts a new file (with a new identity) at `path`, in place of whatever
     // was there.
     void Put(const std::filesystem::path& path, Bytes bytes, FileKind kind = FileKind::Regular);
