@@ -40,6 +40,7 @@ struct IoResult {
     std::size_t bytes = 0;
     std::optional<std::string> error;
 
+    static IoResult Ok() { return {0, std::nullopt}; }
     static IoResult Moved(std::size_t bytes) { return {bytes, std::nullopt}; }
     static IoResult Failed(std::string why) { return {0, std::move(why)}; }
     explicit operator bool() const { return !error; }

@@ -41,7 +41,7 @@ public:
         facts.kind = KindOf(st.st_mode);
         facts.size = st.st_size > 0 ? static_cast<std::uint64_t>(st.st_size) : 0;
         facts.identity = {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
-        return IoResult::Moved(0);
+        return IoResult::Ok();
     }
 
     IoResult ReadAt(std::uint64_t offset, std::span<std::uint8_t> into) override {
@@ -65,7 +65,7 @@ public:
         do {
             done = ::fdatasync(fd_);
         } while (done != 0 && errno == EINTR);
-        return done != 0 ? Failed() : IoResult::Moved(0);
+        return done != 0 ? Failed() : IoResult::Ok();
     }
 
     IoResult Close() override {
@@ -73,7 +73,7 @@ public:
         // EINTR on Linux), so it is never closed a second time.
         const int fd = fd_;
         fd_ = -1;
-        return ::close(fd) != 0 ? Failed() : IoResult::Moved(0);
+        return ::close(fd) != 0 ? Failed() : IoResult::Ok();
     }
 
 private:

@@ -2,8 +2,12 @@
 // GetFileType and GetFileInformationByHandle, ReadFile and WriteFile at an
 // offset given in an OVERLAPPED, FlushFileBuffers and CloseHandle on one
 // handle; the system's words for an error come from FormatMessageW.
+#ifndef NOMINMAX
 #define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
+#endif
 #include <windows.h>
 
 #include <algorithm>
@@ -69,7 +73,7 @@ public:
                                                   : FileKind::Other;
             facts.size = 0;
             facts.identity = {};
-            return IoResult::Moved(0);
+            return IoResult::Ok();
         }
         BY_HANDLE_FILE_INFORMATION info{};
         if (!::GetFileInformationByHandle(handle_, &info)) return Failed();
@@ -77,14 +81,14 @@ public:
         facts.size = (static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
         facts.identity = {info.dwVolumeSerialNumber,
                           (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
-        return IoResult::Moved(0);
+        return IoResult::Ok();
     }
 
     IoResult ReadAt(std::uint64_t offset, std::span<std::uint8_t> into) override {
         OVERLAPPED at = At(offset);
         DWORD got = 0;
         if (!::ReadFile(handle_, into.data(), Clamped(into.size()), &got, &at)) {
-            if (::GetLastError() == ERROR_HANDLE_EOF) return IoResult::Moved(0);
+            if (::GetLastError() == ERROR_HANDLE_EOF) return IoResult::Ok();
             return Failed();
         }
         return IoResult::Moved(got);
@@ -97,12 +101,12 @@ public:
         return IoResult::Moved(put);
     }
 
-    IoResult Sync() override { return ::FlushFileBuffers(handle_) ? IoResult::Moved(0) : Failed(); }
+    IoResult Sync() override { return ::FlushFileBuffers(handle_) ? IoResult::Ok() : Failed(); }
 
     IoResult Close() override {
         const HANDLE handle = handle_;
         handle_ = INVALID_HANDLE_VALUE;
-        return ::CloseHandle(handle) ? IoResult::Moved(0) : Failed();
+        return ::CloseHandle(handle) ? IoResult::Ok() : Failed();
     }
 
 private:

@@ -16,13 +16,13 @@ public:
     IoResult Facts(FileFacts& facts) override {
         if (!entry_) return IoResult::Failed("used after close");
         facts = {entry_->kind, entry_->bytes.size(), entry_->identity};
-        return IoResult::Moved(0);
+        return IoResult::Ok();
     }
 
     IoResult ReadAt(std::uint64_t offset, std::span<std::uint8_t> into) override {
         if (!entry_) return IoResult::Failed("used after close");
         const Bytes& bytes = entry_->bytes;
-        if (offset >= bytes.size()) return IoResult::Moved(0);
+        if (offset >= bytes.size()) return IoResult::Ok();
         const std::size_t n = std::min<std::size_t>(into.size(), bytes.size() - offset);
         std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(offset), n, into.begin());
         return IoResult::Moved(n);
@@ -38,13 +38,13 @@ public:
         return IoResult::Moved(bytes.size());
     }
 
-    IoResult Sync() override { return entry_ ? IoResult::Moved(0) : IoResult::Failed("used after close"); }
+    IoResult Sync() override { return entry_ ? IoResult::Ok() : IoResult::Failed("used after close"); }
 
     IoResult Close() override {
         if (!entry_) return IoResult::Failed("closed twice");
         entry_.reset();
         --files_.openHandles_;
-        return IoResult::Moved(0);
+        return IoResult::Ok();
     }
 
 private:
