@@ -1,16 +1,27 @@
-// A load-and-save cycle of the core on a 16 KiB state file, against the
-// floor of the same work done with bare system calls: open, read the
-// regions, close; open, write the regions, close. A save also reads the
-// file back, so a second floor adds that read (open, read, close) to show
-// how much of the gap it explains. All work on the same kind of file in
-// the same folder, in the same run.
+// A load-and-save cycle of the core on a 16 KiB state file, as the editor
+// runs it (the save compares the file with what the load saw), against the
+// floor of the same work written by hand in bare system calls: open, fstat,
+// read 529 bytes, close; open, fstat, read the regions, three positioned
+// writes, fdatasync, read the regions back, close. Both work on the same
+// kind of file in the same folder, in the same run.
+//
+// `quiltmere_bench_state --cycles=cycle|floor N` runs N cycles of one of the
+// two without the benchmark library, for counting system calls with
+// `strace -c -f`.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <optional>
+#include <string>
 
+#include "FileAccess.h"
 #include "MoneyCodec.h"
 #include "PartyData.h"
 #include "RatioReporter.h"
@@ -26,68 +37,68 @@ namespace q = quiltmere;
 constexpr std::size_t kFileSize = 16 * 1024;
 constexpr int kRepetitions = 15;
 
+using Head = std::array<char, q::kMinStateSize>;
+
+// The core's cycle, as the editor runs it.
+class CoreCycle {
+public:
+    explicit CoreCycle(fs::path file) : file_(std::move(file)) {}
+
+    bool Run() {
+        if (!q::LoadState(files_, file_, data_, seen_)) return false;
+        const double money = q::JoinMoney(q::WordToUnsigned(data_.MoneyLow), data_.MoneyHigh);
+        return static_cast<bool>(q::SaveState(files_, file_, data_, money, seen_, q::IfChanged::Stop));
+    }
+
+private:
+    fs::path file_;
+    q::SystemFiles files_;
+    q::PartyData data_;
+    std::optional<q::SeenFile> seen_;
+};
+
+bool FullRead(int fd, char* into, std::size_t size, off_t at) {
+    return ::pread(fd, into, size, at) == static_cast<ssize_t>(size);
+}
+
+bool FullWrite(int fd, const char* bytes, std::size_t size, off_t at) {
+    return ::pwrite(fd, bytes, size, at) == static_cast<ssize_t>(size);
+}
+
+// The same work by hand, with nothing but the system calls.
+bool FloorCycle(const fs::path& file, Head& head) {
+    struct stat st {};
+    int fd = ::open(file.c_str(), O_RDONLY);
+    bool ok = fd >= 0 && ::fstat(fd, &st) == 0 && FullRead(fd, head.data(), head.size(), 0);
+    ok = ::close(fd) == 0 && ok;
+
+    Head back{};
+    fd = ::open(file.c_str(), O_RDWR);
+    ok = ok && fd >= 0 && ::fstat(fd, &st) == 0 && FullRead(fd, back.data(), back.size(), 0) &&
+         FullWrite(fd, head.data() + q::kPartyOffset, q::kPartySize, q::kPartyOffset) &&
+         FullWrite(fd, head.data() + q::kInventoryOffset, q::kInventorySlots, q::kInventoryOffset) &&
+         FullWrite(fd, head.data() + q::kMoneyOffset, q::kMoneySize, q::kMoneyOffset) && ::fdatasync(fd) == 0 &&
+         FullRead(fd, back.data(), back.size(), 0);
+    return ::close(fd) == 0 && ok;
+}
+
 void LoadSaveCycle(benchmark::State& state) {
     const q::testing::ScratchDir dir;
-    const fs::path file = dir.File("cycle.st0", q::testing::MakeStateBytes(kFileSize, 3));
-    q::PartyData data;
-    if (!q::LoadState(file, data)) {
-        state.SkipWithError("the state file does not load");
-        return;
-    }
-    const double money = q::JoinMoney(q::WordToUnsigned(data.MoneyLow), data.MoneyHigh);
-
+    CoreCycle cycle(dir.File("cycle.st0", q::testing::MakeStateBytes(kFileSize, 3)));
     for (auto _ : state) {
-        const q::FileOutcome loaded = q::LoadState(file, data);
-        const q::FileOutcome saved = q::SaveState(file, data, money);
-        benchmark::DoNotOptimize(data);
-        if (!loaded || !saved) {
+        if (!cycle.Run()) {
             state.SkipWithError("load or save failed");
             break;
         }
     }
 }
 
-bool WriteRegion(int fd, const std::array<char, q::kMinStateSize>& head, std::size_t offset, std::size_t size) {
-    return ::pwrite(fd, head.data() + offset, size, static_cast<off_t>(offset)) == static_cast<ssize_t>(size);
-}
-
-// Opens, reads the file's first 529 bytes (which hold the three regions)
-// and closes.
-bool ReadRegions(const fs::path& file, std::array<char, q::kMinStateSize>& head) {
-    const int fd = ::open(file.c_str(), O_RDONLY);
-    const bool ok = fd >= 0 && ::read(fd, head.data(), head.size()) == static_cast<ssize_t>(head.size());
-    return ::close(fd) == 0 && ok;
-}
-
-// Opens, writes the three regions and closes.
-bool WriteRegions(const fs::path& file, const std::array<char, q::kMinStateSize>& head) {
-    const int fd = ::open(file.c_str(), O_WRONLY);
-    const bool ok = fd >= 0 && WriteRegion(fd, head, q::kPartyOffset, q::kPartySize) &&
-                    WriteRegion(fd, head, q::kInventoryOffset, q::kInventorySlots) &&
-                    WriteRegion(fd, head, q::kMoneyOffset, q::kMoneySize);
-    return ::close(fd) == 0 && ok;
-}
-
 void SystemCallFloor(benchmark::State& state) {
     const q::testing::ScratchDir dir;
     const fs::path file = dir.File("floor.st0", q::testing::MakeStateBytes(kFileSize, 3));
-    std::array<char, q::kMinStateSize> head{};
+    Head head{};
     for (auto _ : state) {
-        const bool ok = ReadRegions(file, head) && WriteRegions(file, head);
-        benchmark::DoNotOptimize(head);
-        if (!ok) {
-            state.SkipWithError("a system call failed");
-            break;
-        }
-    }
-}
-
-void SystemCallFloorWithReadBack(benchmark::State& state) {
-    const q::testing::ScratchDir dir;
-    const fs::path file = dir.File("floor2.st0", q::testing::MakeStateBytes(kFileSize, 3));
-    std::array<char, q::kMinStateSize> head{};
-    for (auto _ : state) {
-        const bool ok = ReadRegions(file, head) && WriteRegions(file, head) && ReadRegions(file, head);
+        const bool ok = FloorCycle(file, head);
         benchmark::DoNotOptimize(head);
         if (!ok) {
             state.SkipWithError("a system call failed");
@@ -98,13 +109,30 @@ void SystemCallFloorWithReadBack(benchmark::State& state) {
 
 BENCHMARK(LoadSaveCycle)->UseRealTime()->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 BENCHMARK(SystemCallFloor)->UseRealTime()->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
-BENCHMARK(SystemCallFloorWithReadBack)->UseRealTime()->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 
 const q::bench::Comparison kComparisons[] = {
-    {"LoadSaveCycle", "SystemCallFloor", 1.5},
-    {"LoadSaveCycle", "SystemCallFloorWithReadBack", 1.5},
+    {"LoadSaveCycle", "SystemCallFloor", 1.2},
 };
+
+// Runs `count` cycles of "cycle" or "floor"; returns the exit status.
+int RunCycles(const std::string& which, int count) {
+    const q::testing::ScratchDir dir;
+    const fs::path file = dir.File("count.st0", q::testing::MakeStateBytes(kFileSize, 3));
+    CoreCycle cycle(file);
+    Head head{};
+    for (int i = 0; i < count; ++i) {
+        const bool ok = which == "cycle" ? cycle.Run() : FloorCycle(file, head);
+        if (!ok) {
+            std::fprintf(stderr, "cycle %d failed\n", i + 1);
+            return 1;
+        }
+    }
+    return 0;
+}
 
 }  // namespace
 
-int main(int argc, char** argv) { return q::bench::RunComparisons(argc, argv, kComparisons); }
+int main(int argc, char** argv) {
+    if (argc == 3 && std::strncmp(argv[1], "--cycles=", 9) == 0) return RunCycles(argv[1] + 9, std::atoi(argv[2]));
+    return q::bench::RunComparisons(argc, argv, kComparisons);
+}

@@ -18,4 +18,9 @@ inline void Require(bool holds, const std::string& what) {
     if (!holds) Fail(what);
 }
 
+// The same for a fixed text, which costs nothing while the check holds.
+inline void Require(bool holds, const char* what) {
+    if (!holds) Fail(what);
+}
+
 }  // namespace quiltmere::fuzz

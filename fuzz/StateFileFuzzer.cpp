@@ -1,12 +1,18 @@
-// Writes arbitrary bytes of arbitrary length as a state file, loads it,
-// edits the party from the same bytes, saves and loads again, and requires:
+// Puts arbitrary bytes of arbitrary length as a state file into an
+// in-memory file, loads it, edits the party from the same bytes, saves
+// (perhaps with one call of the save planned to fail, write short or read
+// back wrong bytes) and loads again, and requires:
 // - a file shorter than 529 bytes is refused by load and save alike, with a
 //   reason, and neither the file nor the data in memory changes;
-// - otherwise the load reads exactly the three regions; the save leaves the
-//   file's length, every byte outside the regions and every unnamed record
-//   byte (Unknown1/2/3, Tail) as they were, writes the edits and the money
-//   (rounded half to even, held within 0..16,777,215) and no other change;
-//   and a second load reads back exactly the data that was saved.
+// - otherwise the load reads exactly the three regions; a save that
+//   succeeds leaves the file's length, every byte outside the regions and
+//   every unnamed record byte (Unknown1/2/3, Tail) as they were, writes the
+//   edits and the money (rounded half to even, held within 0..16,777,215)
+//   and no other change, and a second load reads back exactly the data that
+//   was saved;
+// - a save that fails, with a reason, leaves the file exactly as it was and
+//   the data in memory with its edits: one fault never leaves it partly
+//   saved.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
@@ -16,11 +22,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "CharRecord.h"
+#include "FaultyFiles.h"
+#include "MemoryFiles.h"
 #include "PartyData.h"
 #include "Require.h"
 #include "StateFile.h"
@@ -33,17 +42,13 @@ namespace fs = std::filesystem;
 using quiltmere::CharRecord;
 using quiltmere::FileOutcome;
 using quiltmere::PartyData;
+using quiltmere::SeenFile;
 using quiltmere::fuzz::Fail;
 using quiltmere::fuzz::Require;
 using quiltmere::testing::Bytes;
-using quiltmere::testing::InEditedRegion;
 namespace q = quiltmere;
 
-// One scratch folder for the whole fuzzing run, removed when it ends.
-const q::testing::ScratchDir& Scratch() {
-    static const q::testing::ScratchDir dir;
-    return dir;
-}
+const fs::path kPath = "input.st0";
 
 // Data that no file holds, to show that a refused operation left it alone.
 PartyData Marked() {
@@ -62,29 +67,42 @@ std::array<std::uint8_t, q::kRecordSize> Encoded(const CharRecord& record) {
     return bytes;
 }
 
-// Offsets within a record of the bytes no box shows.
-bool IsUnnamed(std::size_t at) {
-    namespace f = q::field;
-    const auto in = [at](std::size_t start, std::size_t size) { return at >= start && at < start + size; };
-    return in(f::Unknown1, f::Unknown1Size) || in(f::Unknown2, f::Unknown2Size) ||
-           in(f::Unknown3, f::Unknown3Size) || in(f::Tail, f::TailSize);
+// Which bytes of a record no box shows.
+const std::array<bool, q::kRecordSize>& Unnamed() {
+    static const std::array<bool, q::kRecordSize> unnamed = [] {
+        namespace f = q::field;
+        std::array<bool, q::kRecordSize> mask{};
+        const auto mark = [&mask](std::size_t start, std::size_t size) { std::fill_n(mask.begin() + start, size, true); };
+        mark(f::Unknown1, f::Unknown1Size);
+        mark(f::Unknown2, f::Unknown2Size);
+        mark(f::Unknown3, f::Unknown3Size);
+        mark(f::Tail, f::TailSize);
+        return mask;
+    }();
+    return unnamed;
 }
 
 // What the editor could hold after a load: every named field and every
-// inventory slot set from the input, the unnamed bytes as loaded.
-PartyData Edit(const PartyData& loaded, FuzzedDataProvider& input) {
+// inventory slot set from the input, the unnamed bytes as the file holds
+// them. The same bytes go straight into `expected`, a copy of the file,
+// which then holds what a save must leave (but for the money).
+PartyData Edit(const PartyData& loaded, const Bytes& file, FuzzedDataProvider& input, Bytes& expected) {
     PartyData edited = loaded;
     for (int m = 1; m <= 4; ++m) {
+        const std::size_t start = q::kPartyOffset + static_cast<std::size_t>(m - 1) * q::kRecordSize;
         std::array<std::uint8_t, q::kRecordSize> bytes{};
-        const auto given = input.ConsumeBytes<std::uint8_t>(q::kRecordSize);
-        std::copy(given.begin(), given.end(), bytes.begin());
-        const auto original = Encoded(loaded.Chars(m));
-        for (std::size_t i = 0; i < bytes.size(); ++i) {
-            if (IsUnnamed(i)) bytes[i] = original[i];
+        std::copy_n(file.begin() + static_cast<std::ptrdiff_t>(start), q::kRecordSize, bytes.begin());
+        std::array<std::uint8_t, q::kRecordSize> given{};
+        input.ConsumeData(given.data(), given.size());
+        for (std::size_t i = 0; i < q::kRecordSize; ++i) {
+            if (!Unnamed()[i]) bytes[i] = given[i];
         }
         edited.Chars(m) = CharRecord::FromBytes(bytes);
+        std::copy(bytes.begin(), bytes.end(), expected.begin() + static_cast<std::ptrdiff_t>(start));
     }
-    for (int slot = 1; slot <= 32; ++slot) edited.Items(slot) = input.ConsumeIntegral<std::uint8_t>();
+    edited.items.fill(0);
+    input.ConsumeData(edited.items.data(), edited.items.size());
+    std::copy(edited.items.begin(), edited.items.end(), expected.begin() + q::kInventoryOffset);
     edited.CurChar = input.ConsumeIntegralInRange<std::uint8_t>(0, 4);
     return edited;
 }
@@ -104,17 +122,30 @@ std::uint32_t ExpectedMoney(double value) {
     return static_cast<std::uint32_t>(std::clamp(std::nearbyint(value), 0.0, 16'777'215.0));
 }
 
-void CheckRefused(const fs::path& file, const Bytes& bytes) {
+void CheckRefused(q::testing::MemoryFiles& disk, const Bytes& bytes) {
     PartyData data = Marked();
-    const FileOutcome load = q::LoadState(file, data);
+    std::optional<SeenFile> seen;
+    const FileOutcome load = q::LoadState(disk, kPath, data, seen);
     Require(!load && !load.reason.empty(), "a short file is refused by load, with a reason");
-    Require(data == Marked(), "a refused load leaves the data alone");
-    Require(q::testing::ReadBytes(file) == bytes, "a refused load leaves the file alone");
+    Require(data == Marked() && !seen, "a refused load leaves the data alone");
+    Require(disk.BytesAt(kPath) == bytes, "a refused load leaves the file alone");
 
-    const FileOutcome save = q::SaveState(file, data, 1234);
+    const FileOutcome save = q::SaveState(disk, kPath, data, 1234, seen, q::IfChanged::Overwrite);
     Require(!save && !save.reason.empty(), "a short file is refused by save, with a reason");
     Require(data == Marked(), "a refused save leaves the data alone");
-    Require(q::testing::ReadBytes(file) == bytes, "a refused save leaves the file alone");
+    Require(disk.BytesAt(kPath) == bytes && disk.Writes().empty(), "a refused save leaves the file alone");
+}
+
+// No fault, or one call of the save that fails, moves half its bytes or
+// (a read) returns them inverted.
+std::vector<q::testing::PlannedFault> OneFault(FuzzedDataProvider& input) {
+    using q::testing::Call;
+    using q::testing::Fault;
+    if (input.ConsumeBool()) return {};
+    const auto call = static_cast<Call>(input.ConsumeIntegralInRange<int>(0, 3));
+    const int nth = input.ConsumeIntegralInRange<int>(1, 4);
+    const auto fault = static_cast<Fault>(input.ConsumeIntegralInRange<int>(0, 2));
+    return {{call, nth, fault}};
 }
 
 void CheckLoaded(const PartyData& data, const Bytes& bytes) {
@@ -131,59 +162,62 @@ void CheckLoaded(const PartyData& data, const Bytes& bytes) {
             "load reads the money");
 }
 
-void CheckSaved(const Bytes& saved, const Bytes& before, const PartyData& edited, std::uint32_t money) {
-    Require(saved.size() == before.size(), "a save keeps the file's length");
-    for (std::size_t i = 0; i < saved.size(); ++i) {
-        if (!InEditedRegion(i) && saved[i] != before[i]) Fail("a save changed byte " + std::to_string(i));
-    }
-    for (int m = 1; m <= 4; ++m) {
-        const std::size_t start = q::kPartyOffset + (m - 1) * q::kRecordSize;
-        const auto encoded = Encoded(edited.Chars(m));
-        for (std::size_t i = 0; i < q::kRecordSize; ++i) {
-            if (IsUnnamed(i) && saved[start + i] != before[start + i]) {
-                Fail("a save changed unnamed byte " + std::to_string(start + i));
-            }
-            if (saved[start + i] != encoded[i]) Fail("a save wrote byte " + std::to_string(start + i) + " wrong");
-        }
-    }
-    Require(std::equal(edited.items.begin(), edited.items.end(), saved.begin() + q::kInventoryOffset),
-            "a save writes the inventory");
-    const std::size_t at = q::kMoneyOffset;
-    Require(saved[at] == (money & 0xFF) && saved[at + 1] == ((money >> 8) & 0xFF) && saved[at + 2] == (money >> 16),
-            "a save writes the money " + std::to_string(money));
+void CheckSaved(const Bytes& saved, const Bytes& expected) {
+    if (saved == expected) return;
+    if (saved.size() != expected.size()) Fail("a save changed the file's length");
+    const auto differ = std::mismatch(saved.begin(), saved.end(), expected.begin());
+    Fail("a save left byte " + std::to_string(differ.first - saved.begin()) + " wrong");
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const Bytes bytes(data, data + size);
-    const fs::path file = Scratch().File("input.st0", bytes);
+    q::testing::MemoryFiles disk;
+    disk.Put(kPath, bytes);
     if (size < q::kMinStateSize) {
-        CheckRefused(file, bytes);
+        CheckRefused(disk, bytes);
         return 0;
     }
 
     PartyData loaded = Marked();
-    const FileOutcome load = q::LoadState(file, loaded);
-    Require(static_cast<bool>(load), "a file of " + std::to_string(size) + " bytes loads: " + load.reason);
+    std::optional<SeenFile> seen;
+    const FileOutcome load = q::LoadState(disk, kPath, loaded, seen);
+    if (!load) Fail("a file of " + std::to_string(size) + " bytes loads: " + load.reason);
     CheckLoaded(loaded, bytes);
 
     FuzzedDataProvider input(data, size);
-    PartyData edited = Edit(loaded, input);
+    Bytes expectedFile = bytes;
+    PartyData edited = Edit(loaded, bytes, input, expectedFile);
     const double moneyValue = Money(input);
     const std::uint32_t money = ExpectedMoney(moneyValue);
+    expectedFile[q::kMoneyOffset] = static_cast<std::uint8_t>(money & 0xFF);
+    expectedFile[q::kMoneyOffset + 1] = static_cast<std::uint8_t>((money >> 8) & 0xFF);
+    expectedFile[q::kMoneyOffset + 2] = static_cast<std::uint8_t>(money >> 16);
+    q::testing::FaultyFiles faulty(disk, OneFault(input));
 
     PartyData expected = edited;
     expected.MoneyLow = static_cast<std::int16_t>(money & 0xFFFF);
     expected.MoneyHigh = static_cast<std::uint8_t>(money >> 16);
 
-    const FileOutcome save = q::SaveState(file, edited, moneyValue);
-    Require(static_cast<bool>(save), "the save succeeds: " + save.reason);
-    CheckSaved(q::testing::ReadBytes(file), bytes, expected, money);
+    const PartyData before = edited;
+    const FileOutcome save = q::SaveState(faulty, kPath, edited, moneyValue, seen, q::IfChanged::Stop);
+    Require(disk.OpenHandles() == 0, "the save closes every handle it opened");
+    if (!save) {
+        Require(!save.reason.empty(), "a failed save gives a reason");
+        if (save.result == FileOutcome::Result::MayBePartlySaved) Fail("one fault left the file partly saved: " + save.reason);
+        if (disk.BytesAt(kPath) != bytes) Fail("a failed save changed the file: " + save.reason);
+        Require(edited == before, "a failed save keeps the edits");
+        return 0;
+    }
+    CheckSaved(disk.BytesAt(kPath), expectedFile);
     Require(edited == expected, "the save reads back what it saved");
 
     PartyData again;
     again.CurChar = expected.CurChar;
-    Require(static_cast<bool>(q::LoadState(file, again)) && again == expected, "a second load reads what was saved");
+    std::optional<SeenFile> seenAgain;
+    Require(static_cast<bool>(q::LoadState(disk, kPath, again, seenAgain)) && again == expected,
+            "a second load reads what was saved");
+    Require(seenAgain == seen, "the save records what a load then sees");
     return 0;
 }

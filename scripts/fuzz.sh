@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang and runs each for a bounded time
 # (FUZZ_SECONDS, 60 by default), starting from the seed inputs in
-# fuzz/corpus. New inputs go to a temporary folder, not into the repository;
+# fuzz/corpus, and reports each target's executions and executions per
+# second. New inputs go to a temporary folder, not into the repository;
 # an input that breaks a property is kept in build/fuzz/artifacts.
 # Usage: scripts/fuzz.sh [TARGET...]   (default: every target)
 set -euo pipefail
@@ -39,7 +40,8 @@ for target in "${targets[@]}"; do
         echo "FAILED: $target (log: $log)" >&2
         exit 1
     fi
-    grep -E "^stat::number_of_executed_units|^Done" "$log" | tr '\n' ' '
-    echo
+    runs="$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")"
+    rate="$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log")"
+    echo "$target: $runs executions, $rate per second"
 done
 echo "Fuzzing found no fault."

@@ -1,11 +1,9 @@
 #include "StateFile.h"
 
 #include <algorithm>
-#include <array>
-#include <fstream>
 #include <span>
-#include <system_error>
 
+#include "LittleEndian.h"
 #include "MoneyCodec.h"
 
 namespace quiltmere {
@@ -16,108 +14,267 @@ namespace {
 
 // The regions end with the party block, so one read of the file's first
 // 529 bytes holds all three.
-using Head = std::array<char, kMinStateSize>;
+using Head = std::array<std::uint8_t, kMinStateSize>;
 
-std::uint8_t Byte(char c) { return static_cast<std::uint8_t>(c); }
-char Char(std::uint8_t b) { return static_cast<char>(b); }
+// One region of the file and the bytes it holds or is to hold.
+struct Region {
+    const char* name;
+    std::size_t offset;
+    std::span<const std::uint8_t> bytes;
+};
 
-std::string TooShort(std::uintmax_t size) {
+// The regions in the order a save writes them.
+std::array<Region, 3> InWriteOrder(const Regions& regions) {
+    return {{{"the party", kPartyOffset, regions.party},
+             {"the inventory", kInventoryOffset, regions.inventory},
+             {"the money", kMoneyOffset, regions.money}}};
+}
+
+Regions RegionsOf(const Head& head) {
+    Regions regions;
+    std::copy_n(head.begin() + kMoneyOffset, kMoneySize, regions.money.begin());
+    std::copy_n(head.begin() + kInventoryOffset, kInventorySlots, regions.inventory.begin());
+    std::copy_n(head.begin() + kPartyOffset, kPartySize, regions.party.begin());
+    return regions;
+}
+
+// The regions that hold `data` and `money`.
+Regions Encode(const PartyData& data, double money) {
+    Regions regions;
+    const std::span<std::uint8_t> party(regions.party);
+    for (std::size_t m = 0; m < kPartyMembers; ++m) {
+        data.chars[m].ToBytes(party.subspan(m * kRecordSize).first<kRecordSize>());
+    }
+    regions.inventory = data.items;
+    regions.money = MoneyBytes(money);
+    return regions;
+}
+
+// The data that `regions` hold, with the member on display kept from
+// `previous`.
+PartyData Decode(const Regions& regions, const PartyData& previous) {
+    PartyData data;
+    data.CurChar = previous.CurChar;
+    const std::span<const std::uint8_t> party(regions.party);
+    for (std::size_t m = 0; m < kPartyMembers; ++m) {
+        data.chars[m] = CharRecord::FromBytes(party.subspan(m * kRecordSize).first<kRecordSize>());
+    }
+    data.items = regions.inventory;
+    data.MoneyLow = ReadInt16LE(regions.money, 0);  // offsets 28-29
+    data.MoneyHigh = regions.money[2];              // offset 30
+    return data;
+}
+
+std::string TooShort(std::uint64_t size) {
     return "the file is too short to be a state file (" + std::to_string(size) + " bytes; at least " +
            std::to_string(kMinStateSize) + " are needed)";
 }
 
-// Refuses anything that is not an existing regular file, before it is opened.
-FileOutcome CheckIsFile(const fs::path& path) {
-    if (path.empty()) return FileOutcome::Failure("no file was chosen");
-    std::error_code ec;
-    const fs::file_status status = fs::status(path, ec);
-    if (status.type() == fs::file_type::not_found) return FileOutcome::Failure("the file does not exist");
-    if (ec) return FileOutcome::Failure("the file cannot be reached (" + ec.message() + ")");
-    if (fs::is_directory(status)) return FileOutcome::Failure("it is a folder, not a file");
-    if (!fs::is_regular_file(status)) return FileOutcome::Failure("it is not a regular file");
-    return FileOutcome::Success();
-}
-
-PartyData Decode(const Head& head, const PartyData& previous) {
-    std::array<std::uint8_t, kMinStateSize> bytes{};
-    std::transform(head.begin(), head.end(), bytes.begin(), Byte);
-    const std::span<const std::uint8_t> all(bytes);
-
-    PartyData data;
-    data.CurChar = previous.CurChar;
-    for (std::size_t m = 0; m < kPartyMembers; ++m) {
-        data.chars[m] = CharRecord::FromBytes(
-            all.subspan(kPartyOffset + m * kRecordSize).first<kRecordSize>());
+std::string OpenReason(const Opened& opened, Access access) {
+    switch (opened.problem) {
+        case OpenProblem::NotFound: return "the file does not exist: " + opened.error;
+        case OpenProblem::Folder: return "it is a folder, not a file: " + opened.error;
+        default:
+            return std::string(access == Access::Read ? "the file could not be opened for reading: "
+                                                      : "the file could not be opened for writing: ") +
+                   opened.error;
     }
-    std::copy_n(all.begin() + kInventoryOffset, kInventorySlots, data.items.begin());
-    data.MoneyLow = static_cast<std::int16_t>(bytes[kMoneyOffset] | (bytes[kMoneyOffset + 1] << 8));
-    data.MoneyHigh = bytes[kMoneyOffset + 2];
-    return data;
 }
 
-bool WriteAt(std::ostream& file, std::size_t offset, std::span<const char> bytes) {
-    file.seekp(static_cast<std::streamoff>(offset));
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(file);
+// Why the open handle is not a state file, if it is not: anything but a
+// regular file of at least 529 bytes is refused.
+std::optional<std::string> Unfit(OpenFile& file, FileFacts& facts) {
+    if (const IoResult asked = file.Facts(facts); !asked) return "what the file is could not be found out: " + *asked.error;
+    switch (facts.kind) {
+        case FileKind::Regular: break;
+        case FileKind::Folder: return "it is a folder, not a file";
+        case FileKind::Device: return "it is a device, not a state file";
+        case FileKind::Pipe: return "it is a pipe, not a state file";
+        case FileKind::Socket: return "it is a socket, not a state file";
+        case FileKind::Other: return "it is not a regular file";
+    }
+    if (facts.size < kMinStateSize) return TooShort(facts.size);
+    return std::nullopt;
+}
+
+// Reads `into.size()` bytes at `offset`, call after call until they are all
+// there, the file ends or a call fails.
+struct Filled {
+    std::size_t got = 0;
+    std::optional<std::string> error;
+};
+
+Filled ReadFully(OpenFile& file, std::uint64_t offset, std::span<std::uint8_t> into) {
+    Filled filled;
+    while (filled.got < into.size()) {
+        const IoResult read = file.ReadAt(offset + filled.got, into.subspan(filled.got));
+        if (!read) {
+            filled.error = read.error;
+            break;
+        }
+        if (read.bytes == 0) break;  // the end of the file
+        filled.got += std::min(read.bytes, into.size() - filled.got);
+    }
+    return filled;
+}
+
+// Writes all of `bytes` at `offset`, call after call; returns the system's
+// words when a call fails.
+std::optional<std::string> WriteFully(OpenFile& file, std::uint64_t offset, std::span<const std::uint8_t> bytes) {
+    std::size_t put = 0;
+    while (put < bytes.size()) {
+        const IoResult written = file.WriteAt(offset + put, bytes.subspan(put));
+        if (!written) return written.error;
+        if (written.bytes == 0) return "the system wrote nothing";
+        put += std::min(written.bytes, bytes.size() - put);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> WriteRegions(OpenFile& file, const Regions& regions) {
+    for (const Region& region : InWriteOrder(regions)) {
+        if (auto error = WriteFully(file, region.offset, region.bytes)) {
+            return "writing " + std::string(region.name) + " failed: " + *error;
+        }
+    }
+    return std::nullopt;
+}
+
+// Writes `original` back over the three regions and syncs it. Every region
+// is tried even when another fails, so as much as possible is put back.
+std::optional<std::string> RollBack(OpenFile& file, const Regions& original) {
+    std::optional<std::string> failure;
+    for (const Region& region : InWriteOrder(original)) {
+        auto error = WriteFully(file, region.offset, region.bytes);
+        if (error && !failure) failure = "writing " + std::string(region.name) + " back failed: " + *error;
+    }
+    if (const IoResult synced = file.Sync(); !synced && !failure) failure = "syncing it failed: " + *synced.error;
+    return failure;
+}
+
+std::optional<std::string> RollBackAndClose(OpenFile& file, const Regions& original) {
+    std::optional<std::string> failure = RollBack(file, original);
+    if (const IoResult closed = file.Close(); !closed && !failure) failure = "closing it failed: " + *closed.error;
+    return failure;
+}
+
+// After the handle that wrote could not be closed: opens the same file again
+// (the same identity, or nothing is written) and puts it back.
+std::optional<std::string> RollBackByReopening(FileSystem& files, const fs::path& path, const FileIdentity& identity,
+                                               const Regions& original) {
+    Opened again = files.Open(path, Access::ReadWrite);
+    if (!again.file) return "opening it again failed: " + again.error;
+    FileFacts facts;
+    if (const IoResult asked = again.file->Facts(facts); !asked) {
+        (void)again.file->Close();
+        return "what the file is could not be found out again: " + *asked.error;
+    }
+    if (facts.kind != FileKind::Regular || facts.identity != identity) {
+        (void)again.file->Close();
+        return std::string("another file has taken its place");
+    }
+    return RollBackAndClose(*again.file, original);
+}
+
+FileOutcome Undone(const std::string& failure, const std::optional<std::string>& putBackFailure) {
+    if (!putBackFailure) {
+        return FileOutcome::Failure("not saved: the file was put back as it was after " + failure,
+                                    FileOutcome::Result::PutBack);
+    }
+    return FileOutcome::Failure(
+        "the file may be partly saved: " + failure + ", and putting it back failed too: " + *putBackFailure,
+        FileOutcome::Result::MayBePartlySaved);
+}
+
+// Reads the head of the open file into `head`; why it could not, if not.
+std::optional<std::string> ReadHead(OpenFile& file, Head& head, const char* failing) {
+    const Filled read = ReadFully(file, 0, head);
+    if (read.error) return failing + *read.error;
+    if (read.got < head.size()) return TooShort(read.got);
+    return std::nullopt;
 }
 
 }  // namespace
 
-FileOutcome LoadState(const fs::path& path, PartyData& data) {
-    if (FileOutcome check = CheckIsFile(path); !check) return check;
+FileOutcome LoadState(FileSystem& files, const fs::path& path, PartyData& data, std::optional<SeenFile>& seen) {
+    if (path.empty()) return FileOutcome::Failure("no file was chosen");
+    Opened opened = files.Open(path, Access::Read);
+    if (!opened.file) return FileOutcome::Failure(OpenReason(opened, Access::Read));
+    OpenFile& file = *opened.file;
 
-    std::ifstream file(path, std::ios::in | std::ios::binary);
-    if (!file) return FileOutcome::Failure("the file could not be opened for reading");
-
+    FileFacts facts;
+    std::optional<std::string> refused = Unfit(file, facts);
     Head head{};
-    file.read(head.data(), head.size());
-    const auto got = static_cast<std::uintmax_t>(file.gcount());
-    if (got < kMinStateSize) {
-        if (file.bad()) return FileOutcome::Failure("the file could not be read");
-        return FileOutcome::Failure(TooShort(got));
-    }
-    data = Decode(head, data);
+    if (!refused) refused = ReadHead(file, head, "the file could not be read: ");
+    // Nothing was written, so a failing close loses nothing.
+    (void)file.Close();
+    if (refused) return FileOutcome::Failure(*refused);
+
+    const Regions regions = RegionsOf(head);
+    data = Decode(regions, data);
+    seen = SeenFile{facts.identity, regions};
     return FileOutcome::Success();
 }
 
-bool PutMoney(std::ostream& file, double money) {
-    std::array<char, kMoneySize> bytes{};
-    const auto stored = MoneyBytes(money);
-    std::transform(stored.begin(), stored.end(), bytes.begin(), Char);
-    return WriteAt(file, kMoneyOffset, bytes);
+FileOutcome LoadState(const fs::path& path, PartyData& data) {
+    SystemFiles files;
+    std::optional<SeenFile> seen;
+    return LoadState(files, path, data, seen);
+}
+
+FileOutcome SaveState(FileSystem& files, const fs::path& path, PartyData& data, double money,
+                      std::optional<SeenFile>& seen, IfChanged ifChanged) {
+    if (path.empty()) return FileOutcome::Failure("no file was chosen");
+    const Regions edits = Encode(data, money);
+
+    // One open of the existing file, for everything that follows.
+    Opened opened = files.Open(path, Access::ReadWrite);
+    if (!opened.file) return FileOutcome::Failure(OpenReason(opened, Access::ReadWrite));
+    OpenFile& file = *opened.file;
+
+    FileFacts facts;
+    std::optional<std::string> refused = Unfit(file, facts);
+    // The roll-back copy: the regions as they are just before the writes.
+    Head head{};
+    if (!refused) refused = ReadHead(file, head, "the file could not be read before writing: ");
+    if (refused) {
+        (void)file.Close();
+        return FileOutcome::Failure(*refused);
+    }
+    const Regions original = RegionsOf(head);
+    if (ifChanged == IfChanged::Stop && seen && (seen->identity != facts.identity || seen->regions != original)) {
+        (void)file.Close();
+        return FileOutcome::Failure(
+            "the party, inventory or money in the file changed on disk since it was loaded, so nothing was written",
+            FileOutcome::Result::ChangedOnDisk);
+    }
+
+    // From the first write on, any failure puts the original regions back.
+    std::optional<std::string> failure = WriteRegions(file, edits);
+    if (!failure) {
+        if (const IoResult synced = file.Sync(); !synced) failure = "syncing the file to the disk failed: " + *synced.error;
+    }
+    Head after{};
+    if (!failure) {
+        failure = ReadHead(file, after, "reading the file back failed: ");
+        if (!failure && RegionsOf(after) != edits) failure = "the file read back did not hold what was written";
+    }
+    if (failure) return Undone(*failure, RollBackAndClose(file, original));
+    if (const IoResult closed = file.Close(); !closed) {
+        return Undone("closing the file failed: " + *closed.error,
+                      RollBackByReopening(files, path, facts.identity, original));
+    }
+
+    const Regions stored = RegionsOf(after);
+    data = Decode(stored, data);
+    seen = SeenFile{facts.identity, stored};
+    return FileOutcome::Success();
 }
 
 FileOutcome SaveState(const fs::path& path, PartyData& data, double money) {
-    if (FileOutcome check = CheckIsFile(path); !check) return check;
-
-    // in | out opens an existing file without creating or truncating it.
-    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
-    if (!file) return FileOutcome::Failure("the file could not be opened for writing (it may be read-only or in use)");
-
-    file.seekg(0, std::ios::end);
-    const std::streamoff size = file.tellg();
-    if (size < 0) return FileOutcome::Failure("the size of the file could not be read");
-    if (static_cast<std::uintmax_t>(size) < kMinStateSize) return FileOutcome::Failure(TooShort(size));
-
-    std::array<std::uint8_t, kPartySize> party{};
-    for (std::size_t m = 0; m < kPartyMembers; ++m) {
-        data.chars[m].ToBytes(std::span(party).subspan(m * kRecordSize).first<kRecordSize>());
-    }
-    std::array<char, kPartySize> partyChars{};
-    std::transform(party.begin(), party.end(), partyChars.begin(), Char);
-    std::array<char, kInventorySlots> inventory{};
-    std::transform(data.items.begin(), data.items.end(), inventory.begin(), Char);
-
-    const bool written = WriteAt(file, kPartyOffset, partyChars) && WriteAt(file, kInventoryOffset, inventory) &&
-                         PutMoney(file, money) && file.flush();
-    if (!written) return FileOutcome::Failure("writing to the file failed; the file may be only partly saved");
-    file.close();
-    if (file.fail()) return FileOutcome::Failure("the file could not be closed after writing; it may be only partly saved");
-
-    if (FileOutcome reload = LoadState(path, data); !reload) {
-        return FileOutcome::Failure("the file was saved but could not be read back: " + reload.reason);
-    }
-    return FileOutcome::Success();
+    SystemFiles files;
+    std::optional<SeenFile> seen;
+    return SaveState(files, path, data, money, seen, IfChanged::Overwrite);
 }
 
 }  // namespace quiltmere

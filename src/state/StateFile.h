@@ -3,40 +3,81 @@
 // the file, and its length, stay as they are.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <filesystem>
-#include <iosfwd>
+#include <optional>
 #include <string>
 
+#include "FileAccess.h"
 #include "PartyData.h"
+#include "StateLayout.h"
 
 namespace quiltmere {
 
-// What became of a load or a save; on failure, why, in words for the user.
+// What became of a load or a save; on failure, why, in words for the user
+// that end with the system's own words when a system call failed.
 struct FileOutcome {
-    bool ok = true;
+    enum class Result {
+        Done,
+        Refused,        // nothing was written
+        ChangedOnDisk,  // nothing was written: another program wrote the file since it was seen
+        PutBack,        // writing failed, and the file was put back as it was
+        MayBePartlySaved,
+    };
+    Result result = Result::Done;
     std::string reason;
 
     static FileOutcome Success() { return {}; }
-    static FileOutcome Failure(std::string why) { return {false, std::move(why)}; }
-    explicit operator bool() const { return ok; }
+    static FileOutcome Failure(std::string why, Result result = Result::Refused) { return {result, std::move(why)}; }
+    explicit operator bool() const { return result == Result::Done; }
 };
 
+// The bytes of the three regions of a state file.
+struct Regions {
+    std::array<std::uint8_t, kMoneySize> money{};
+    std::array<std::uint8_t, kInventorySlots> inventory{};
+    std::array<std::uint8_t, kPartySize> party{};
+    bool operator==(const Regions&) const = default;
+};
+
+// The file as a load or a save last found it: which file it was and what its
+// three regions held. The next save compares it with the file on disk to
+// tell whether another program (the emulator) has written it since.
+struct SeenFile {
+    FileIdentity identity;
+    Regions regions;
+    bool operator==(const SeenFile&) const = default;
+};
+
+// What a save does when the file is not as it was last seen.
+enum class IfChanged { Stop, Overwrite };
+
 // Reads the party block, the inventory and the money of the file into
-// `data`, keeping `data.CurChar`. The file is opened for reading only. A file
-// that is missing, not a regular file, unreadable or shorter than 529 bytes
-// is refused and `data` is left exactly as it was.
+// `data`, keeping `data.CurChar`, and records in `seen` what it read. The
+// file is opened for reading only. A file that is missing, not a regular
+// file, unreadable or shorter than 529 bytes is refused, and `data` and
+// `seen` are left exactly as they were.
+FileOutcome LoadState(FileSystem& files, const std::filesystem::path& path, PartyData& data,
+                      std::optional<SeenFile>& seen);
 FileOutcome LoadState(const std::filesystem::path& path, PartyData& data);
 
-// Writes the three money bytes for `money` (see MoneyBytes) at offset 28 of
-// an open file.
-bool PutMoney(std::ostream& file, double money);
-
-// Writes the party block, the inventory and `money` into the existing file
-// in place, then reads the file back into `data`. The file is never created,
-// truncated or extended: one that is missing, not a regular file, cannot be
-// opened for writing or is shorter than 529 bytes is refused before anything
-// is written. Every write, the flush and the close are checked. On failure
-// `data` is left as it was.
+// Writes the party block, the inventory and `money` (see MoneyBytes) into
+// the existing file in place, syncs it, reads the three regions back through
+// the same handle and decodes them into `data`; `seen` then records them.
+// The file is never created, truncated or extended, and no byte outside the
+// three regions is written.
+// - A file that is missing, not a regular file, cannot be opened for
+//   writing or is shorter than 529 bytes is refused before anything is
+//   written.
+// - With IfChanged::Stop, a file whose regions or identity differ from
+//   `seen` (when it holds anything) is left unwritten: ChangedOnDisk.
+// - When anything fails once writing has begun, the regions as they were
+//   just before are written back and synced: PutBack, or MayBePartlySaved
+//   when that fails too.
+// On every failure `data` and `seen` are left as they were.
+FileOutcome SaveState(FileSystem& files, const std::filesystem::path& path, PartyData& data, double money,
+                      std::optional<SeenFile>& seen, IfChanged ifChanged);
 FileOutcome SaveState(const std::filesystem::path& path, PartyData& data, double money);
 
 }  // namespace quiltmere

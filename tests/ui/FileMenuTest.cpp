@@ -1,6 +1,7 @@
 // Loading and saving through the File menu, end to end against real files.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QDropEvent>
@@ -178,7 +179,9 @@ TEST_F(FileMenuTest, AFailedSaveKeepsTheEdits) {
     EXPECT_EQ(editor.Text("txtHPL"), "4321");
 
     testing::WriteBytes(path, original);  // the user puts the file back
-    editor.Save();
+    // It is another file than the one loaded, so the save asks first, unless
+    // the system gave the new file the old one's number.
+    AnswerModal<QMessageBox>([&] { editor.Save(); }, [](QMessageBox* box) { box->button(QMessageBox::Save)->click(); });
     EXPECT_EQ(testing::RecordIn(ReadBytes(path), 1).HPL, 4321);
 }
 

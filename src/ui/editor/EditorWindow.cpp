@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
 #include <QScreen>
 #include <QStringListModel>
 #include <QStyle>
@@ -144,7 +145,7 @@ void EditorWindow::LoadFile(const QString& file) {
         // The hourglass stays until the window shows what was read; a
         // warning comes up under the ordinary pointer.
         BusyCursor busy;
-        outcome = LoadState(ToPath(file), data_);
+        outcome = LoadState(files_, ToPath(file), data_, seen_);
         if (outcome) {
             currentFile_ = file;
             mnuFileSave_->setEnabled(true);
@@ -161,16 +162,35 @@ void EditorWindow::LoadFile(const QString& file) {
 void EditorWindow::Save() {
     if (currentFile_.isEmpty()) return;
     const double money = ReadLeadingNumber(inventory_->MoneyText().toStdString());
-    FileOutcome outcome;
-    {
-        BusyCursor busy;  // until the window shows what is now stored
-        outcome = SaveState(ToPath(currentFile_), data_, money);
-        if (outcome) inventory_->ShowLoaded();
+    FileOutcome outcome = SaveCurrent(money, IfChanged::Stop);
+    if (outcome.result == FileOutcome::Result::ChangedOnDisk) {
+        if (!AskToSaveOverChanges()) return;  // nothing written, the edits stay
+        outcome = SaveCurrent(money, IfChanged::Overwrite);
     }
     if (!outcome) {
         Warn(tr("Could not save \"%1\":\n%2.\n\nYour changes are still in the editor; save again once the cause is fixed.")
                  .arg(QDir::toNativeSeparators(currentFile_), QString::fromStdString(outcome.reason)));
     }
+}
+
+FileOutcome EditorWindow::SaveCurrent(double money, IfChanged ifChanged) {
+    BusyCursor busy;  // until the window shows what is now stored
+    FileOutcome outcome = SaveState(files_, ToPath(currentFile_), data_, money, seen_, ifChanged);
+    if (outcome) inventory_->ShowLoaded();
+    return outcome;
+}
+
+bool EditorWindow::AskToSaveOverChanges() {
+    QMessageBox question(QMessageBox::Question, windowTitle(),
+                         tr("The party, inventory or money in \"%1\" changed on disk since it was loaded, "
+                            "for example by the emulator saving into this slot.\n\n"
+                            "Save your edits over them, or cancel and keep your edits in the editor?")
+                             .arg(QDir::toNativeSeparators(currentFile_)),
+                         QMessageBox::Save | QMessageBox::Cancel, this);
+    question.button(QMessageBox::Save)->setText(tr("&Save Over Them"));
+    question.setDefaultButton(QMessageBox::Cancel);
+    question.setEscapeButton(QMessageBox::Cancel);
+    return question.exec() == QMessageBox::Save;
 }
 
 void EditorWindow::DisplaySelectedMember() {

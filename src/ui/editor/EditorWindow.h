@@ -4,8 +4,10 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <optional>
 
 #include "PartyData.h"
+#include "StateFile.h"
 
 class QAction;
 class QTabWidget;
@@ -38,10 +40,16 @@ private:
     void SetFocusOrder();
     void ChooseAndLoad();
     void Save();
+    FileOutcome SaveCurrent(double money, IfChanged ifChanged);
+    bool AskToSaveOverChanges();
     void DisplaySelectedMember();
     void Warn(const QString& text);
 
     PartyData data_;
+    SystemFiles files_;
+    // The current file as it was last loaded or saved, to tell when another
+    // program has written it since.
+    std::optional<SeenFile> seen_;
     QString currentFile_;
     QString lastFolder_;
 
