@@ -42,12 +42,13 @@ qt_settings=(
   -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF
   -DFEATURE_system_pcre2=OFF -DFEATURE_system_doubleconversion=OFF
 )
-compilers=(x86_64-w64-mingw32-gcc-posix x86_64-w64-mingw32-g++-posix)
+# The compilers: the same file the project's toolchain includes.
+toolchain="$PWD/cmake/mingw-w64-compilers.cmake"
 
 qt_version="$(dpkg-query -W -f='${Version}' qt6-base-dev)"   # e.g. 6.4.2+dfsg-10
 upstream="${qt_version%%+*}"
 upstream="${upstream%%-*}"
-key="$( { printf '%s\n' "$qt_version" "${qt_settings[@]}" "${compilers[@]}"
+key="$( { printf '%s\n' "$qt_version" "${qt_settings[@]}"; cat "$toolchain"
           x86_64-w64-mingw32-g++-posix --version | head -n 1; } | sha256sum | cut -c1-12)"
 cache="${XDG_CACHE_HOME:-$HOME/.cache}/quiltmere"
 prefix="$cache/qt-$upstream-mingw64-static-$key"
@@ -111,21 +112,8 @@ apt-get "${apt_opts[@]}" -q update >>"$log" 2>&1
 srcdir="$(find "$work/src" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)"
 [ -n "$srcdir" ] || { echo "apt-get source left no qt6-base folder" >&2; exit 1; }
 
-cat >"$work/toolchain.cmake" <<EOF
-set(CMAKE_SYSTEM_NAME Windows)
-set(CMAKE_SYSTEM_PROCESSOR x86_64)
-set(CMAKE_C_COMPILER ${compilers[0]})
-set(CMAKE_CXX_COMPILER ${compilers[1]})
-set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
-set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-EOF
-
 echo "Configuring and building Qt (about 8 minutes on 15 cores, 20 on 2)." >&2
-cmake -S "$srcdir" -B "$work/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$work/toolchain.cmake" \
+cmake -S "$srcdir" -B "$work/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DCMAKE_INSTALL_PREFIX="$prefix" "${qt_settings[@]}" >>"$log" 2>&1
 cmake --build "$work/build" >>"$log" 2>&1
 cmake --install "$work/build" >>"$log" 2>&1
