@@ -7,12 +7,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
 
-install_missing cmake ninja-build g++-mingw-w64-x86-64-posix googletest wine wine64
+source scripts/windows-preset.sh
 
-QUILTMERE_WINDOWS_QT="$(bash scripts/windows-qt.sh)"
-export QUILTMERE_WINDOWS_QT
-
-cmake --preset windows
+configure_windows
 cmake --build --preset windows --target quiltmere
 rm -rf build/windows/packages
 cpack --config build/windows/CPackConfig.cmake -B build/windows/packages

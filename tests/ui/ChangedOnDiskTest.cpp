@@ -11,6 +11,7 @@
 
 #include "EditorDriver.h"
 #include "PartyFile.h"
+#include "QtPath.h"
 #include "StateFile.h"
 
 namespace quiltmere {
@@ -19,9 +20,8 @@ namespace {
 namespace fs = std::filesystem;
 using testing::AnswerModal;
 using testing::Bytes;
+using testing::QPath;
 using testing::ReadBytes;
-
-QString QPath(const fs::path& p) { return QString::fromStdU16String(p.u16string()); }
 
 // Another program writes one byte into the file in place, as the emulator
 // does when it saves into the slot.

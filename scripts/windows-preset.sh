@@ -1,0 +1,17 @@
+# Sourced by the scripts that build for Windows: configure_windows installs
+# what the cross build needs, builds the static Qt when it is not cached
+# (scripts/windows-qt.sh) and configures the windows preset against it;
+# afresh when build/windows was configured against another Qt, whose paths
+# its cache would otherwise keep.
+
+configure_windows() {
+    install_missing cmake ninja-build g++-mingw-w64-x86-64-posix googletest wine wine64 fonts-liberation
+    QUILTMERE_WINDOWS_QT="$(bash scripts/windows-qt.sh)"
+    export QUILTMERE_WINDOWS_QT
+    local fresh=()
+    if [ -f build/windows/CMakeCache.txt ] &&
+        ! grep -qxF "Qt6_DIR:PATH=$QUILTMERE_WINDOWS_QT/lib/cmake/Qt6" build/windows/CMakeCache.txt; then
+        fresh=(--fresh)
+    fi
+    cmake --preset windows "${fresh[@]}"
+}
