@@ -20,10 +20,6 @@ std::string ToHex(std::uint64_t value) {
     return text;
 }
 
-std::uint8_t HexByte(const std::string& twoDigits) {
-    return static_cast<std::uint8_t>(HexToUnsigned(twoDigits));
-}
-
 }  // namespace
 
 std::string PadHex(std::string& text, std::uint8_t width) {
@@ -66,11 +62,11 @@ std::string MoneyText(std::int16_t moneyLow, std::uint8_t moneyHigh) {
 
 std::array<std::uint8_t, kMoneySize> MoneyBytes(double value) {
     const double rounded = std::isnan(value) ? 0.0 : RoundHalfEven(value);
-    const auto money = static_cast<std::uint64_t>(std::clamp(rounded, 0.0, double{kMaxMoney}));
-    std::string hex = ToHex(money);
-    const std::string t = PadHex(hex, 6);
-    // Low byte first: the last two digits, then the middle two, then the first two.
-    return {HexByte(t.substr(4, 2)), HexByte(t.substr(2, 2)), HexByte(t.substr(0, 2))};
+    const auto money = static_cast<std::uint32_t>(std::clamp(rounded, 0.0, double{kMaxMoney}));
+    // Low byte first. The same bytes as the six hexadecimal digits of the
+    // money split into pairs, last pair first.
+    return {static_cast<std::uint8_t>(money & 0xFF), static_cast<std::uint8_t>((money >> 8) & 0xFF),
+            static_cast<std::uint8_t>(money >> 16)};
 }
 
 }  // namespace quiltmere

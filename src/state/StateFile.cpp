@@ -225,7 +225,6 @@ FileOutcome LoadState(const fs::path& path, PartyData& data) {
 FileOutcome SaveState(FileSystem& files, const fs::path& path, PartyData& data, double money,
                       std::optional<SeenFile>& seen, IfChanged ifChanged) {
     if (path.empty()) return FileOutcome::Failure("no file was chosen");
-    const Regions edits = Encode(data, money);
 
     // One open of the existing file, for everything that follows.
     Opened opened = files.Open(path, Access::ReadWrite);
@@ -250,6 +249,7 @@ FileOutcome SaveState(FileSystem& files, const fs::path& path, PartyData& data, 
     }
 
     // From the first write on, any failure puts the original regions back.
+    const Regions edits = Encode(data, money);
     std::optional<std::string> failure = WriteRegions(file, edits);
     if (!failure) {
         if (const IoResult synced = file.Sync(); !synced) failure = "syncing the file to the disk failed: " + *synced.error;
