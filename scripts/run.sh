@@ -10,7 +10,9 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     exit 1
 fi
 
-install_missing "${BUILD_PACKAGES[@]}"
+# The default build is the one the tests use too, so configuring it needs
+# GoogleTest even when only the editor is built here.
+install_missing "${BUILD_PACKAGES[@]}" libgtest-dev libgmock-dev
 cmake --preset default
 cmake --build --preset default --target quiltmere
 exec build/default/src/quiltmere "$@"
