@@ -134,9 +134,9 @@ PartyData Marked() {
     return data;
 }
 
-class SpecialPath : public ::testing::TestWithParam<Special> {};
+class PathKind : public ::testing::TestWithParam<Special> {};
 
-TEST_P(SpecialPath, IsRefusedPromptlyAndNothingIsCreated) {
+TEST_P(PathKind, IsRefusedPromptlyAndNothingIsCreated) {
     const Special& special = GetParam();
     ScratchDir dir;
     const Made made = special.make(dir);
@@ -168,7 +168,7 @@ TEST_P(SpecialPath, IsRefusedPromptlyAndNothingIsCreated) {
     EXPECT_EQ(Listing(dir), before) << "nothing is created";
 }
 
-INSTANTIATE_TEST_SUITE_P(StateFile, SpecialPath, ::testing::ValuesIn(kSpecials),
+INSTANTIATE_TEST_SUITE_P(StateFile, PathKind, ::testing::ValuesIn(kSpecials),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StateFileLink, ALinkToAStateFileWorksAndStaysALink) {
