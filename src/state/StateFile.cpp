@@ -1,6 +1,7 @@
 #include "StateFile.h"
 
 #include <algorithm>
+#include <memory>
 #include <span>
 
 #include "LittleEndian.h"
@@ -194,21 +195,40 @@ std::optional<std::string> ReadHead(OpenFile& file, Head& head, const char* fail
     return std::nullopt;
 }
 
+// Opens an existing file, checks on the handle that it is a state file and
+// reads its first 529 bytes into `head`. When it is refused, the file is
+// closed again and the reason returned; otherwise `file` holds it open.
+std::optional<std::string> OpenStateFile(FileSystem& files, const fs::path& path, Access access,
+                                         std::unique_ptr<OpenFile>& file, FileFacts& facts, Head& head) {
+    Opened opened = files.Open(path, access);
+    if (!opened.file) return OpenReason(opened, access);
+    std::optional<std::string> refused = Unfit(*opened.file, facts);
+    if (!refused) {
+        refused = ReadHead(*opened.file, head,
+                           access == Access::Read ? "the file could not be read: "
+                                                  : "the file could not be read before writing: ");
+    }
+    if (refused) {
+        // Nothing was written, so a failing close loses nothing.
+        (void)opened.file->Close();
+        return refused;
+    }
+    file = std::move(opened.file);
+    return std::nullopt;
+}
+
 }  // namespace
 
 FileOutcome LoadState(FileSystem& files, const fs::path& path, PartyData& data, std::optional<SeenFile>& seen) {
     if (path.empty()) return FileOutcome::Failure("no file was chosen");
-    Opened opened = files.Open(path, Access::Read);
-    if (!opened.file) return FileOutcome::Failure(OpenReason(opened, Access::Read));
-    OpenFile& file = *opened.file;
-
+    std::unique_ptr<OpenFile> file;
     FileFacts facts;
-    std::optional<std::string> refused = Unfit(file, facts);
     Head head{};
-    if (!refused) refused = ReadHead(file, head, "the file could not be read: ");
+    if (auto refused = OpenStateFile(files, path, Access::Read, file, facts, head)) {
+        return FileOutcome::Failure(*refused);
+    }
     // Nothing was written, so a failing close loses nothing.
-    (void)file.Close();
-    if (refused) return FileOutcome::Failure(*refused);
+    (void)file->Close();
 
     const Regions regions = RegionsOf(head);
     data = Decode(regions, data);
@@ -226,20 +246,15 @@ FileOutcome SaveState(FileSystem& files, const fs::path& path, PartyData& data, 
                       std::optional<SeenFile>& seen, IfChanged ifChanged) {
     if (path.empty()) return FileOutcome::Failure("no file was chosen");
 
-    // One open of the existing file, for everything that follows.
-    Opened opened = files.Open(path, Access::ReadWrite);
-    if (!opened.file) return FileOutcome::Failure(OpenReason(opened, Access::ReadWrite));
-    OpenFile& file = *opened.file;
-
+    // One open of the existing file, for everything that follows. Its head
+    // gives the roll-back copy: the regions as they are just before the writes.
+    std::unique_ptr<OpenFile> opened;
     FileFacts facts;
-    std::optional<std::string> refused = Unfit(file, facts);
-    // The roll-back copy: the regions as they are just before the writes.
     Head head{};
-    if (!refused) refused = ReadHead(file, head, "the file could not be read before writing: ");
-    if (refused) {
-        (void)file.Close();
+    if (auto refused = OpenStateFile(files, path, Access::ReadWrite, opened, facts, head)) {
         return FileOutcome::Failure(*refused);
     }
+    OpenFile& file = *opened;
     const Regions original = RegionsOf(head);
     if (ifChanged == IfChanged::Stop && seen && (seen->identity != facts.identity || seen->regions != original)) {
         (void)file.Close();
