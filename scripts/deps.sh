@@ -15,9 +15,13 @@ install_missing() {
         command -v sudo >/dev/null || { echo "Installing ${missing[*]} needs root or sudo." >&2; return 1; }
         sudo=(sudo)
     fi
-    echo "Installing: ${missing[*]}"
-    "${sudo[@]}" apt-get update -q
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+    # All of it on standard error: scripts that print a result (a folder, a
+    # figure) print only that on standard output.
+    {
+        echo "Installing: ${missing[*]}"
+        "${sudo[@]}" apt-get update -q
+        DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+    } >&2
 }
 
 # What every build needs: the compiler, CMake with Ninja, Qt 6 Widgets and
