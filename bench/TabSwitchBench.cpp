@@ -29,13 +29,13 @@ static_assert(std::size(kBoxes) == 24);
 // An editor with a generated state file loaded; every member differs.
 struct LoadedEditor {
     LoadedEditor() {
-        file = dir.File("bench.st0", q::testing::MakeStateBytes(16 * 1024, 5));
+        file = dir.File("bench.st0", qtesting::MakeStateBytes(16 * 1024, 5));
         window.LoadFile(QString::fromStdString(file.string()));
         tabs = window.findChild<QTabWidget*>("tbsOptions");
         for (const char* name : kBoxes) boxes.push_back(window.findChild<QLineEdit*>(name));
     }
 
-    q::testing::ScratchDir dir;
+    qtesting::ScratchDir dir;
     std::filesystem::path file;
     q::EditorWindow window;
     QTabWidget* tabs = nullptr;

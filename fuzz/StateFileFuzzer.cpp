@@ -45,7 +45,7 @@ using quiltmere::PartyData;
 using quiltmere::SeenFile;
 using quiltmere::fuzz::Fail;
 using quiltmere::fuzz::Require;
-using quiltmere::testing::Bytes;
+using quiltmere::test::Bytes;
 namespace q = quiltmere;
 
 const fs::path kPath = "input.st0";
@@ -122,7 +122,7 @@ std::uint32_t ExpectedMoney(double value) {
     return static_cast<std::uint32_t>(std::clamp(std::nearbyint(value), 0.0, 16'777'215.0));
 }
 
-void CheckRefused(q::testing::MemoryFiles& disk, const Bytes& bytes) {
+void CheckRefused(qtesting::MemoryFiles& disk, const Bytes& bytes) {
     PartyData data = Marked();
     std::optional<SeenFile> seen;
     const FileOutcome load = q::LoadState(disk, kPath, data, seen);
@@ -138,9 +138,9 @@ void CheckRefused(q::testing::MemoryFiles& disk, const Bytes& bytes) {
 
 // No fault, or one call of the save that fails, moves half its bytes or
 // (a read) returns them inverted.
-std::vector<q::testing::PlannedFault> OneFault(FuzzedDataProvider& input) {
-    using q::testing::Call;
-    using q::testing::Fault;
+std::vector<qtesting::PlannedFault> OneFault(FuzzedDataProvider& input) {
+    using qtesting::Call;
+    using qtesting::Fault;
     if (input.ConsumeBool()) return {};
     const auto call = static_cast<Call>(input.ConsumeIntegralInRange<int>(0, 3));
     const int nth = input.ConsumeIntegralInRange<int>(1, 4);
@@ -173,7 +173,7 @@ void CheckSaved(const Bytes& saved, const Bytes& expected) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const Bytes bytes(data, data + size);
-    q::testing::MemoryFiles disk;
+    qtesting::MemoryFiles disk;
     disk.Put(kPath, bytes);
     if (size < q::kMinStateSize) {
         CheckRefused(disk, bytes);
@@ -194,7 +194,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     expectedFile[q::kMoneyOffset] = static_cast<std::uint8_t>(money & 0xFF);
     expectedFile[q::kMoneyOffset + 1] = static_cast<std::uint8_t>((money >> 8) & 0xFF);
     expectedFile[q::kMoneyOffset + 2] = static_cast<std::uint8_t>(money >> 16);
-    q::testing::FaultyFiles faulty(disk, OneFault(input));
+    qtesting::FaultyFiles faulty(disk, OneFault(input));
 
     PartyData expected = edited;
     expected.MoneyLow = static_cast<std::int16_t>(money & 0xFFFF);

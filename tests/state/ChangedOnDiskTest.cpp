@@ -14,14 +14,14 @@
 namespace quiltmere {
 namespace {
 
-using testing::Bytes;
+using test::Bytes;
 using Result = FileOutcome::Result;
 
 const std::filesystem::path kPath = "slot.st1";
 
 struct OtherWrite {
     const char* name;
-    std::function<void(testing::MemoryFiles&, Bytes)> write;
+    std::function<void(test::MemoryFiles&, Bytes)> write;
     bool stops;
 };
 
@@ -42,11 +42,11 @@ const OtherWrite kOtherWrites[] = {
     {"byte_after_the_party", [](auto& disk, Bytes b) { disk.Overwrite(kPath, Flipped(b, 529)); }, false},
 };
 
-class ChangedOnDisk : public ::testing::TestWithParam<OtherWrite> {};
+class ChangedOnDisk : public testing::TestWithParam<OtherWrite> {};
 
 TEST_P(ChangedOnDisk, StopsTheSaveOnlyForTheRegionsOrAnotherFile) {
-    const Bytes original = testing::MakeStateBytes(800, 4);
-    testing::MemoryFiles disk;
+    const Bytes original = test::MakeStateBytes(800, 4);
+    test::MemoryFiles disk;
     disk.Put(kPath, original);
     PartyData data;
     std::optional<SeenFile> seen;
@@ -69,11 +69,11 @@ TEST_P(ChangedOnDisk, StopsTheSaveOnlyForTheRegionsOrAnotherFile) {
     EXPECT_EQ(data, edited);
 
     ASSERT_TRUE(SaveState(disk, kPath, data, 5, seen, IfChanged::Overwrite));
-    EXPECT_EQ(testing::RecordIn(disk.BytesAt(kPath), 1).HPL, 999);
+    EXPECT_EQ(test::RecordIn(disk.BytesAt(kPath), 1).HPL, 999);
     EXPECT_TRUE(SaveState(disk, kPath, data, 5, seen, IfChanged::Stop)) << "the save is what was seen last";
 }
 
-INSTANTIATE_TEST_SUITE_P(StateFile, ChangedOnDisk, ::testing::ValuesIn(kOtherWrites),
+INSTANTIATE_TEST_SUITE_P(StateFile, ChangedOnDisk, testing::ValuesIn(kOtherWrites),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -29,11 +29,11 @@ namespace quiltmere {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::Bytes;
-using testing::MakeStateBytes;
-using testing::ReadBytes;
-using testing::ReadOnlyFile;
-using testing::ScratchDir;
+using test::Bytes;
+using test::MakeStateBytes;
+using test::ReadBytes;
+using test::ReadOnlyFile;
+using test::ScratchDir;
 
 // What is at a path: its kind and, for a regular file, its bytes.
 struct OnDisk {
@@ -98,7 +98,7 @@ const Change kChanges[] = {
          const Bytes shorter(original.begin(), original.begin() + 300);
          fs::path other = file;
          other += ".new";
-         testing::WriteBytes(other, shorter);
+         test::WriteBytes(other, shorter);
          fs::rename(other, file);
          return Changed{{fs::file_type::regular, shorter}, nullptr, ""};
      },
@@ -118,7 +118,7 @@ const Change kChanges[] = {
      "folder"},
 };
 
-const testing::Place kPlaces[] = {
+const test::Place kPlaces[] = {
     {"plain_path", u8"saves", u8"party.st0"},
     {"spaces_and_non_ascii_path", u8"Spielstände und 存档", u8"Ünïcødé Пётр 1.st0"},
 };
@@ -134,13 +134,13 @@ PartyData Edited(PartyData data) {
     return data;
 }
 
-class FaultBetweenLoadAndSave : public ::testing::TestWithParam<std::tuple<Change, testing::Place>> {};
+class FaultBetweenLoadAndSave : public testing::TestWithParam<std::tuple<Change, test::Place>> {};
 
 TEST_P(FaultBetweenLoadAndSave, SaveIsRefusedAndChangesNothing) {
     const auto& [change, place] = GetParam();
     ScratchDir dir;
     const Bytes original = MakeStateBytes(2048, 5);
-    const fs::path file = testing::PlaceFile(dir, place, original);
+    const fs::path file = test::PlaceFile(dir, place, original);
 
     PartyData data;
     ASSERT_TRUE(LoadState(file, data));
@@ -159,7 +159,7 @@ TEST_P(FaultBetweenLoadAndSave, SaveIsRefusedAndChangesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(StateFile, FaultBetweenLoadAndSave,
-                         ::testing::Combine(::testing::ValuesIn(kChanges), ::testing::ValuesIn(kPlaces)),
+                         testing::Combine(testing::ValuesIn(kChanges), testing::ValuesIn(kPlaces)),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) + "_at_" +
                                     std::get<1>(info.param).name;

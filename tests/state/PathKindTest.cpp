@@ -27,8 +27,8 @@ namespace quiltmere {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::Bytes;
-using testing::ScratchDir;
+using test::Bytes;
+using test::ScratchDir;
 
 // A path to try, or why this platform has no such thing.
 struct Made {
@@ -134,7 +134,7 @@ PartyData Marked() {
     return data;
 }
 
-class PathKind : public ::testing::TestWithParam<Special> {};
+class PathKind : public testing::TestWithParam<Special> {};
 
 TEST_P(PathKind, IsRefusedPromptlyAndNothingIsCreated) {
     const Special& special = GetParam();
@@ -168,7 +168,7 @@ TEST_P(PathKind, IsRefusedPromptlyAndNothingIsCreated) {
     EXPECT_EQ(Listing(dir), before) << "nothing is created";
 }
 
-INSTANTIATE_TEST_SUITE_P(StateFile, PathKind, ::testing::ValuesIn(kSpecials),
+INSTANTIATE_TEST_SUITE_P(StateFile, PathKind, testing::ValuesIn(kSpecials),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StateFileLink, ALinkToAStateFileWorksAndStaysALink) {
@@ -176,7 +176,7 @@ TEST(StateFileLink, ALinkToAStateFileWorksAndStaysALink) {
     GTEST_SKIP() << "symbolic links need a privilege on Windows";
 #else
     ScratchDir dir;
-    const Bytes original = testing::MakeStateBytes(700, 8);
+    const Bytes original = test::MakeStateBytes(700, 8);
     const fs::path target = dir.File("real.st0", original);
     const fs::path link = dir.path() / "link.st0";
     fs::create_symlink(target, link);
@@ -188,7 +188,7 @@ TEST(StateFileLink, ALinkToAStateFileWorksAndStaysALink) {
     ASSERT_TRUE(saved) << saved.reason;
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(fs::read_symlink(link), target);
-    const Bytes after = testing::ReadBytes(target);
+    const Bytes after = test::ReadBytes(target);
     EXPECT_EQ(after[127], 201);
     EXPECT_EQ(after[28], 66);
     EXPECT_EQ(after.size(), original.size());

@@ -17,11 +17,11 @@
 namespace quiltmere {
 namespace {
 
-using testing::Bytes;
-using testing::Call;
-using testing::Fault;
-using testing::FaultText;
-using testing::PlannedFault;
+using test::Bytes;
+using test::Call;
+using test::Fault;
+using test::FaultText;
+using test::PlannedFault;
 using Result = FileOutcome::Result;
 
 const std::filesystem::path kPath = "slot.st0";
@@ -65,7 +65,7 @@ const FaultCase kFaults[] = {
     {"short_reads_completed", {{Call::Read, 1, Fault::Short}, {Call::Read, 3, Fault::Short}}, Result::Done, ""},
 };
 
-bool InOneRegion(const testing::WriteSpan& write) {
+bool InOneRegion(const test::WriteSpan& write) {
     const auto within = [&](std::size_t start, std::size_t size) {
         return write.offset >= start && write.offset + write.size <= start + size;
     };
@@ -73,12 +73,12 @@ bool InOneRegion(const testing::WriteSpan& write) {
            within(kPartyOffset, kPartySize);
 }
 
-class SaveFault : public ::testing::TestWithParam<FaultCase> {};
+class SaveFault : public testing::TestWithParam<FaultCase> {};
 
 TEST_P(SaveFault, FileAsBeforeEditsKeptReasonGiven) {
     const FaultCase& c = GetParam();
-    const Bytes original = testing::MakeStateBytes(1024, 21);
-    testing::MemoryFiles disk;
+    const Bytes original = test::MakeStateBytes(1024, 21);
+    test::MemoryFiles disk;
     disk.Put(kPath, original);
 
     PartyData data;
@@ -96,7 +96,7 @@ TEST_P(SaveFault, FileAsBeforeEditsKeptReasonGiven) {
     saved[28] = 0xE1, saved[29] = 0x10, saved[30] = 0x00;
     ASSERT_NE(saved, original) << "every region is edited";
 
-    testing::FaultyFiles faulty(disk, c.plan);
+    test::FaultyFiles faulty(disk, c.plan);
     const FileOutcome outcome = SaveState(faulty, kPath, data, kMoney, seen, IfChanged::Stop);
 
     EXPECT_EQ(outcome.result, c.result) << outcome.reason;
@@ -123,7 +123,7 @@ TEST_P(SaveFault, FileAsBeforeEditsKeptReasonGiven) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(StateFile, SaveFault, ::testing::ValuesIn(kFaults),
+INSTANTIATE_TEST_SUITE_P(StateFile, SaveFault, testing::ValuesIn(kFaults),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -11,10 +11,10 @@ namespace quiltmere {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::Bytes;
-using testing::MakeStateBytes;
-using testing::ReadBytes;
-using testing::ScratchDir;
+using test::Bytes;
+using test::MakeStateBytes;
+using test::ReadBytes;
+using test::ScratchDir;
 
 // Data that differs from anything a fixture file holds, to show that a
 // refused operation left it alone.
@@ -116,7 +116,7 @@ TEST(StateFile, SaveWritesEditsAtTheirOffsetsAndNothingElse) {
     const PartyData wanted = edited;
 
     ASSERT_TRUE(SaveState(file, edited, 9999999));
-    EXPECT_EQ(testing::Differences(ReadBytes(file), expected), "");
+    EXPECT_EQ(test::Differences(ReadBytes(file), expected), "");
 
     // The save reloads what it wrote: the edits, and the money as stored.
     for (int m = 1; m <= 4; ++m) EXPECT_EQ(edited.Chars(m), wanted.Chars(m)) << "member " << m;
@@ -153,7 +153,7 @@ const Unfit kUnfit[] = {
 
 void PrintTo(const Unfit& unfit, std::ostream* os) { *os << unfit.what; }
 
-class UnfitFile : public ::testing::TestWithParam<Unfit> {};
+class UnfitFile : public testing::TestWithParam<Unfit> {};
 
 TEST_P(UnfitFile, LoadIsRefusedAndChangesNothing) {
     ScratchDir dir;
@@ -189,7 +189,7 @@ TEST_P(UnfitFile, SaveIsRefusedAndChangesNothing) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(StateFile, UnfitFile, ::testing::ValuesIn(kUnfit),
+INSTANTIATE_TEST_SUITE_P(StateFile, UnfitFile, testing::ValuesIn(kUnfit),
                          [](const auto& info) {
                              std::string name = info.param.what;
                              std::replace(name.begin(), name.end(), ' ', '_');

@@ -17,21 +17,21 @@ namespace quiltmere {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::Bytes;
+using test::Bytes;
 
-const testing::Place kPlaces[] = {
+const test::Place kPlaces[] = {
     {"spaces", u8"my saves", u8" party one .st0"},
     {"accented_latin", u8"Spielstände", u8"Ünïcødé façade.st0"},
     {"cyrillic_and_cjk", u8"Пётр", u8"存档 セーブ.st0"},
     {"beyond_the_basic_plane", u8"🎮 saves", u8"slot 𝟙.st0"},
 };
 
-class StatePath : public ::testing::TestWithParam<testing::Place> {};
+class StatePath : public testing::TestWithParam<test::Place> {};
 
 TEST_P(StatePath, LoadAndSaveUseExactlyThatFile) {
-    testing::ScratchDir dir;
-    const Bytes original = testing::MakeStateBytes(1024, 9);
-    const fs::path file = testing::PlaceFile(dir, GetParam(), original);
+    test::ScratchDir dir;
+    const Bytes original = test::MakeStateBytes(1024, 9);
+    const fs::path file = test::PlaceFile(dir, GetParam(), original);
 
     std::vector<fs::path> names;
     for (const auto& entry : fs::directory_iterator(file.parent_path())) names.push_back(entry.path().filename());
@@ -45,10 +45,10 @@ TEST_P(StatePath, LoadAndSaveUseExactlyThatFile) {
     const FileOutcome saved = SaveState(file, data, 777);
     ASSERT_TRUE(saved) << saved.reason;
 
-    const Bytes after = testing::ReadBytes(file);
+    const Bytes after = test::ReadBytes(file);
     ASSERT_EQ(after.size(), original.size());
     for (std::size_t i = 0; i < after.size(); ++i) {
-        if (!testing::InEditedRegion(i)) {
+        if (!test::InEditedRegion(i)) {
             ASSERT_EQ(after[i], original[i]) << "offset " << i;
         }
     }
@@ -61,7 +61,7 @@ TEST_P(StatePath, LoadAndSaveUseExactlyThatFile) {
         << "a save makes no other file";
 }
 
-INSTANTIATE_TEST_SUITE_P(StateFile, StatePath, ::testing::ValuesIn(kPlaces),
+INSTANTIATE_TEST_SUITE_P(StateFile, StatePath, testing::ValuesIn(kPlaces),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-namespace quiltmere::testing {
+namespace quiltmere::test {
 
 namespace {
 
@@ -78,4 +78,4 @@ Opened FaultyFiles::Open(const std::filesystem::path& path, Access access) {
     return opened;
 }
 
-}  // namespace quiltmere::testing
+}  // namespace quiltmere::test

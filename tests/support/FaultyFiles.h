@@ -10,7 +10,7 @@
 
 #include "FileAccess.h"
 
-namespace quiltmere::testing {
+namespace quiltmere::test {
 
 enum class Call { Read, Write, Sync, Close };
 enum class Fault { Fail, Short, Corrupt };
@@ -40,4 +40,4 @@ private:
     std::array<int, 4> counts_{};
 };
 
-}  // namespace quiltmere::testing
+}  // namespace quiltmere::test

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace quiltmere::testing {
+namespace quiltmere::test {
 
 class MemoryFile final : public OpenFile {
 public:
@@ -68,4 +68,4 @@ Opened MemoryFiles::Open(const std::filesystem::path& path, Access access) {
     return {std::make_unique<MemoryFile>(*this, found->second, access), OpenProblem::None, {}};
 }
 
-}  // namespace quiltmere::testing
+}  // namespace quiltmere::test

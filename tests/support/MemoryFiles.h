@@ -13,7 +13,7 @@
 #include "FileAccess.h"
 #include "StateFixture.h"
 
-namespace quiltmere::testing {
+namespace quiltmere::test {
 
 struct MemoryEntry {
     FileKind kind = FileKind::Regular;
@@ -52,4 +52,4 @@ private:
     int openHandles_ = 0;
 };
 
-}  // namespace quiltmere::testing
+}  // namespace quiltmere::test

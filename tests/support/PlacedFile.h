@@ -8,7 +8,7 @@
 
 #include "StateFixture.h"
 
-namespace quiltmere::testing {
+namespace quiltmere::test {
 
 struct Place {
     const char* name;  // for the test's name
@@ -26,4 +26,4 @@ inline std::filesystem::path PlaceFile(const ScratchDir& dir, const Place& place
     return file;
 }
 
-}  // namespace quiltmere::testing
+}  // namespace quiltmere::test

@@ -13,7 +13,7 @@
 #include <cstring>
 #endif
 
-namespace quiltmere::testing {
+namespace quiltmere::test {
 
 namespace fs = std::filesystem;
 
@@ -75,4 +75,4 @@ ReadOnlyFile::~ReadOnlyFile() {
     if (bitsRemoved_) fs::permissions(file_, fs::perms::owner_write, fs::perm_options::add, ec);
 }
 
-}  // namespace quiltmere::testing
+}  // namespace quiltmere::test

@@ -14,7 +14,7 @@
 #include <filesystem>
 #include <string>
 
-namespace quiltmere::testing {
+namespace quiltmere::test {
 
 class ReadOnlyFile {
 public:
@@ -34,4 +34,4 @@ private:
     std::string whyNot_;
 };
 
-}  // namespace quiltmere::testing
+}  // namespace quiltmere::test

@@ -10,7 +10,7 @@
 
 #include "StateLayout.h"
 
-namespace quiltmere::testing {
+namespace quiltmere::test {
 
 namespace fs = std::filesystem;
 
@@ -100,4 +100,4 @@ fs::path ScratchDir::File(const std::string& name, const Bytes& bytes) const {
     return file;
 }
 
-}  // namespace quiltmere::testing
+}  // namespace quiltmere::test

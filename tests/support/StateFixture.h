@@ -9,7 +9,7 @@
 
 #include "CharRecord.h"
 
-namespace quiltmere::testing {
+namespace quiltmere::test {
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -50,4 +50,4 @@ private:
     std::filesystem::path path_;
 };
 
-}  // namespace quiltmere::testing
+}  // namespace quiltmere::test

@@ -34,7 +34,7 @@ private:
     QString scheme_;
 };
 
-class AboutLink : public ::testing::Test {
+class AboutLink : public testing::Test {
 protected:
     void SetUp() override {
         window.show();

@@ -24,8 +24,8 @@
 namespace quiltmere {
 namespace {
 
-using testing::AnswerModal;
-using testing::Find;
+using test::AnswerModal;
+using test::Find;
 
 bool SameImage(const QPixmap& a, const QPixmap& b) {
     return a.toImage().convertToFormat(QImage::Format_ARGB32) == b.toImage().convertToFormat(QImage::Format_ARGB32);
@@ -33,7 +33,7 @@ bool SameImage(const QPixmap& a, const QPixmap& b) {
 
 // --- The box on its own, shown without blocking.
 
-class AboutLayout : public ::testing::Test {
+class AboutLayout : public testing::Test {
 protected:
     void SetUp() override {
         about.show();
@@ -165,7 +165,7 @@ struct OpenRoute {
 
 void PrintTo(const OpenRoute& route, std::ostream* os) { *os << route.name; }
 
-class AboutFromMenu : public ::testing::TestWithParam<OpenRoute> {
+class AboutFromMenu : public testing::TestWithParam<OpenRoute> {
 protected:
     void SetUp() override {
         // Off the screen's centre, so that a box centred on the screen
@@ -234,7 +234,7 @@ const OpenRoute kRoutes[] = {
     {"AltA", [](EditorWindow& editor) { QTest::keyClick(editor.windowHandle(), Qt::Key_A, Qt::AltModifier); }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Routes, AboutFromMenu, ::testing::ValuesIn(kRoutes),
+INSTANTIATE_TEST_SUITE_P(Routes, AboutFromMenu, testing::ValuesIn(kRoutes),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

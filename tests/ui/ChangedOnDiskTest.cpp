@@ -18,10 +18,10 @@ namespace quiltmere {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::AnswerModal;
-using testing::Bytes;
-using testing::QPath;
-using testing::ReadBytes;
+using test::AnswerModal;
+using test::Bytes;
+using test::QPath;
+using test::ReadBytes;
 
 // Another program writes one byte into the file in place, as the emulator
 // does when it saves into the slot.
@@ -35,10 +35,10 @@ void WriteInPlace(const fs::path& file, std::size_t offset, std::uint8_t value) 
 constexpr std::size_t kAtkOfMember1 = kPartyOffset + 26;
 constexpr std::size_t kSlot5 = kInventoryOffset + 4;
 
-class ChangedOnDiskWindow : public ::testing::Test {
+class ChangedOnDiskWindow : public testing::Test {
 protected:
     void SetUp() override {
-        path = dir.File("slot.st3", testing::MakePartyFile());
+        path = dir.File("slot.st3", test::MakePartyFile());
         editor.LoadThroughDialog(QPath(path));
         ASSERT_EQ(editor.window().CurrentFile(), QPath(path));
         editor.Type("txtAtk", "77");
@@ -54,9 +54,9 @@ protected:
         });
     }
 
-    testing::ScratchDir dir;
+    test::ScratchDir dir;
     fs::path path;
-    testing::EditorDriver editor;
+    test::EditorDriver editor;
     QString question;
 };
 
@@ -94,7 +94,7 @@ TEST_F(ChangedOnDiskWindow, AnotherFileInItsPlaceBringsAQuestion) {
     const Bytes same = ReadBytes(path);
     fs::path other = path;
     other += ".new";
-    testing::WriteBytes(other, same);
+    test::WriteBytes(other, same);
     fs::rename(other, path);
 
     ASSERT_TRUE(SaveAnswering([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); }));

@@ -16,14 +16,14 @@
 namespace quiltmere {
 namespace {
 
-using testing::EditorDriver;
-using testing::MakePartyFile;
-using testing::ScratchDir;
+using test::EditorDriver;
+using test::MakePartyFile;
+using test::ScratchDir;
 
-class CharacterPageTest : public ::testing::Test {
+class CharacterPageTest : public testing::Test {
 protected:
     void SetUp() override {
-        file = testing::QPath(dir.File("party.st0", MakePartyFile()));
+        file = test::QPath(dir.File("party.st0", MakePartyFile()));
         editor.LoadThroughDialog(file);
         ASSERT_EQ(editor.window().CurrentFile(), file);
     }

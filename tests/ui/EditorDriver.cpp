@@ -12,7 +12,7 @@
 #include <QTabBar>
 #include <QTest>
 
-namespace quiltmere::testing {
+namespace quiltmere::test {
 
 void TypeFileName(QLineEdit* name, const QString& file) {
     // Pasted whole, as typing key by key makes the dialog wander into each
@@ -100,4 +100,4 @@ void EditorDriver::Choose(const QString& list, const QString& entryStart) {
 
 QString EditorDriver::Text(const QString& box) const { return Find<QLineEdit>(box)->text(); }
 
-}  // namespace quiltmere::testing
+}  // namespace quiltmere::test

@@ -12,7 +12,7 @@
 
 class QLineEdit;
 
-namespace quiltmere::testing {
+namespace quiltmere::test {
 
 // Puts a file name into the open dialog's name box and presses Return.
 void TypeFileName(QLineEdit* name, const QString& file);
@@ -26,7 +26,7 @@ public:
 
     template <typename T = QWidget>
     T* Find(const QString& name) const {
-        return testing::Find<T>(window_, name);
+        return test::Find<T>(window_, name);
     }
 
     // File > Load through Ctrl+L, typing `file` into the open dialog.
@@ -58,4 +58,4 @@ private:
     EditorWindow window_;
 };
 
-}  // namespace quiltmere::testing
+}  // namespace quiltmere::test

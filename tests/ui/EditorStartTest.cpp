@@ -19,7 +19,7 @@
 namespace quiltmere {
 namespace {
 
-class EditorStart : public ::testing::Test {
+class EditorStart : public testing::Test {
 protected:
     void SetUp() override {
         window.show();
@@ -30,7 +30,7 @@ protected:
 
     template <typename T>
     T* Find(const char* name) {
-        return testing::Find<T>(window, name);
+        return test::Find<T>(window, name);
     }
 
     EditorWindow window;

@@ -27,13 +27,13 @@ namespace quiltmere {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::AnswerModal;
-using testing::Bytes;
-using testing::EditorDriver;
-using testing::MakePartyFile;
-using testing::QPath;
-using testing::ReadBytes;
-using testing::ScratchDir;
+using test::AnswerModal;
+using test::Bytes;
+using test::EditorDriver;
+using test::MakePartyFile;
+using test::QPath;
+using test::ReadBytes;
+using test::ScratchDir;
 
 std::set<std::size_t> ChangedOffsets(const Bytes& before, const Bytes& after) {
     std::set<std::size_t> changed;
@@ -43,7 +43,7 @@ std::set<std::size_t> ChangedOffsets(const Bytes& before, const Bytes& after) {
     return changed;
 }
 
-class FileMenuTest : public ::testing::Test {
+class FileMenuTest : public testing::Test {
 protected:
     void SetUp() override {
         original = MakePartyFile();
@@ -64,11 +64,11 @@ TEST_F(FileMenuTest, SavingWithoutAnEditKeepsEveryByte) {
     // Values that a narrow display would cut: HP 9999, money 16,777,215, an
     // ailment byte of 4.
     Bytes bytes = original;
-    CharRecord r = testing::RecordIn(bytes, 2);
+    CharRecord r = test::RecordIn(bytes, 2);
     r.HPL = r.HPR = 9999;
     r.MPL = -32768;
     r.Status = 4;
-    testing::PutRecord(bytes, 2, r);
+    test::PutRecord(bytes, 2, r);
     bytes[28] = bytes[29] = bytes[30] = 0xFF;
     const fs::path wide = dir.File("wide.st2", bytes);
     editor.LoadThroughDialog(QPath(wide));
@@ -97,7 +97,7 @@ TEST_F(FileMenuTest, AnEditChangesExactlyItsFieldsBytes) {
          {{461, 0}}},
     };
     for (const Case& c : cases) {
-        testing::WriteBytes(path, original);
+        test::WriteBytes(path, original);
         editor.LoadThroughDialog(QPath(path));
         editor.ClickTab(1);
         c.edit(editor);
@@ -137,7 +137,7 @@ TEST_F(FileMenuTest, TheOpenDialogTakesOnlyExistingFiles) {
                 [&](QFileDialog* dialog) {
                     auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
                     nestedWarning = AnswerModal<QMessageBox>(
-                        [&] { testing::TypeFileName(name, QPath(missing)); },
+                        [&] { test::TypeFileName(name, QPath(missing)); },
                         [](QMessageBox* warning) { warning->close(); });
                     EXPECT_TRUE(dialog->isVisible()) << "the dialog stays open";
                     dialog->reject();
@@ -163,7 +163,7 @@ TEST_F(FileMenuTest, ARefusedLoadLeavesEverythingAsItWas) {
     EXPECT_EQ(ReadBytes(shortFile), Bytes(300, 7));
 
     editor.Save();  // into the file that did load
-    EXPECT_EQ(testing::RecordIn(ReadBytes(path), 2).Atk, 99);
+    EXPECT_EQ(test::RecordIn(ReadBytes(path), 2).Atk, 99);
 }
 
 TEST_F(FileMenuTest, AFailedSaveKeepsTheEdits) {
@@ -178,11 +178,11 @@ TEST_F(FileMenuTest, AFailedSaveKeepsTheEdits) {
     EXPECT_EQ(editor.window().Data(), edited);
     EXPECT_EQ(editor.Text("txtHPL"), "4321");
 
-    testing::WriteBytes(path, original);  // the user puts the file back
+    test::WriteBytes(path, original);  // the user puts the file back
     // It is another file than the one loaded, so the save asks first, unless
     // the system gave the new file the old one's number.
     AnswerModal<QMessageBox>([&] { editor.Save(); }, [](QMessageBox* box) { box->button(QMessageBox::Save)->click(); });
-    EXPECT_EQ(testing::RecordIn(ReadBytes(path), 1).HPL, 4321);
+    EXPECT_EQ(test::RecordIn(ReadBytes(path), 1).HPL, 4321);
 }
 
 TEST_F(FileMenuTest, LoadingAgainReplacesTheEdits) {
@@ -264,7 +264,7 @@ struct ExitRoute {
 
 void PrintTo(const ExitRoute& route, std::ostream* os) { *os << route.name; }
 
-class FileExit : public ::testing::TestWithParam<ExitRoute> {};
+class FileExit : public testing::TestWithParam<ExitRoute> {};
 
 TEST_P(FileExit, ClosesTheWindowAndEndsTheProgram) {
     EditorDriver editor;
@@ -289,22 +289,22 @@ const ExitRoute kExitRoutes[] = {
     {"Mouse",
      [](EditorWindow& editor) {
          QMenuBar* bar = editor.menuBar();
-         auto* file = testing::Find<QMenu>(editor, "mnuFile");
+         auto* file = test::Find<QMenu>(editor, "mnuFile");
          QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(file->menuAction()).center());
          ASSERT_TRUE(file->isVisible()) << "the File menu opens";
-         auto* exit = testing::Find<QAction>(editor, "mnuFileExit");
+         auto* exit = test::Find<QAction>(editor, "mnuFileExit");
          QTest::mouseClick(file, Qt::LeftButton, {}, file->actionGeometry(exit).center());
      }},
     {"AltFThenE",
      [](EditorWindow& editor) {
          QTest::keyClick(editor.windowHandle(), Qt::Key_F, Qt::AltModifier);
-         auto* file = testing::Find<QMenu>(editor, "mnuFile");
+         auto* file = test::Find<QMenu>(editor, "mnuFile");
          ASSERT_TRUE(file->isVisible()) << "the File menu opens";
          QTest::keyClick(file, Qt::Key_E);
      }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Routes, FileExit, ::testing::ValuesIn(kExitRoutes),
+INSTANTIATE_TEST_SUITE_P(Routes, FileExit, testing::ValuesIn(kExitRoutes),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

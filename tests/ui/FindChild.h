@@ -8,7 +8,7 @@
 #include <QString>
 #include <QWidget>
 
-namespace quiltmere::testing {
+namespace quiltmere::test {
 
 template <typename T = QWidget>
 T* Find(const QObject& parent, const QString& name) {
@@ -17,4 +17,4 @@ T* Find(const QObject& parent, const QString& name) {
     return child;
 }
 
-}  // namespace quiltmere::testing
+}  // namespace quiltmere::test

@@ -20,10 +20,10 @@ namespace quiltmere {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::AnswerModal;
-using testing::EditorDriver;
-using testing::QPath;
-using testing::ScratchDir;
+using test::AnswerModal;
+using test::EditorDriver;
+using test::QPath;
+using test::ScratchDir;
 
 // The application-wide pointer: a shape while one is set over the whole
 // application, nothing while each window shows its own.
@@ -49,7 +49,7 @@ private:
     QObject context_;
 };
 
-class Hourglass : public ::testing::Test {
+class Hourglass : public testing::Test {
 protected:
     void SetUp() override { ASSERT_EQ(AppPointer(), std::nullopt) << "a pointer was left set before the test"; }
 
@@ -66,7 +66,7 @@ protected:
     }
 
     ScratchDir dir;
-    fs::path path = dir.File("party.st0", testing::MakePartyFile());
+    fs::path path = dir.File("party.st0", test::MakePartyFile());
     EditorDriver editor;
 };
 
@@ -91,7 +91,7 @@ TEST_F(Hourglass, IsShownWhileASaveRunsAndGoneAfter) {
 }
 
 TEST_F(Hourglass, IsGoneAfterARefusedLoad) {
-    const fs::path shortFile = dir.File("short.st1", testing::Bytes(100, 1));
+    const fs::path shortFile = dir.File("short.st1", test::Bytes(100, 1));
     EXPECT_EQ(PointerUnderWarning([&] { editor.LoadThroughDialog(QPath(shortFile)); }), std::nullopt)
         << "the warning comes up under the ordinary pointer";
     EXPECT_EQ(AppPointer(), std::nullopt) << "after the refused load";

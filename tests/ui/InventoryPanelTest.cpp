@@ -16,13 +16,13 @@
 namespace quiltmere {
 namespace {
 
-using testing::EditorDriver;
-using testing::ScratchDir;
+using test::EditorDriver;
+using test::ScratchDir;
 
 TEST(InventoryPanel, ScrollingShowsEachSlotAndChangesNone) {
     ScratchDir dir;
     EditorDriver editor;
-    editor.LoadThroughDialog(testing::QPath(dir.File("inv.st0", testing::MakePartyFile())));
+    editor.LoadThroughDialog(test::QPath(dir.File("inv.st0", test::MakePartyFile())));
     const PartyData loaded = editor.window().Data();
     auto* bar = editor.Find<QScrollBar>("vsItem");
     auto* list = editor.Find<QComboBox>("cboItem");
@@ -69,10 +69,10 @@ QRect PartOf(const QScrollBar* bar, QStyle::SubControl part) {
     return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
 }
 
-class SlotScrollBar : public ::testing::Test {
+class SlotScrollBar : public testing::Test {
 protected:
     void SetUp() override {
-        editor.LoadThroughDialog(testing::QPath(dir.File("slots.st0", testing::MakePartyFile())));
+        editor.LoadThroughDialog(test::QPath(dir.File("slots.st0", test::MakePartyFile())));
         bar = editor.Find<QScrollBar>("vsItem");
         ASSERT_NE(bar, nullptr);
         loaded = editor.window().Data();

@@ -36,7 +36,7 @@ TEST(ItemNames, TheWholeListMatchesItsFingerprint) {
 TEST(ItemNames, EachOfTheWindowsListsHoldsTheWholeList) {
     EditorWindow window;
     for (const char* name : {"cboItem", "cboHItem(0)", "cboHItem(1)"}) {
-        if (const auto* list = testing::Find<QComboBox>(window, name)) {
+        if (const auto* list = test::Find<QComboBox>(window, name)) {
             EXPECT_EQ(Fingerprint(Entries(*list)), kListFingerprint) << name;
         }
     }

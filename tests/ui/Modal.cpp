@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QTimer>
 
-namespace quiltmere::testing {
+namespace quiltmere::test {
 
 bool AnswerModal(const std::function<void()>& step, const QMetaObject& kind,
                  const std::function<void(QWidget*)>& answer) {
@@ -23,4 +23,4 @@ bool AnswerModal(const std::function<void()>& step, const QMetaObject& kind,
     return answered;
 }
 
-}  // namespace quiltmere::testing
+}  // namespace quiltmere::test

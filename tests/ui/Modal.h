@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <functional>
 
-namespace quiltmere::testing {
+namespace quiltmere::test {
 
 // Runs `step`; the first modal window of the given kind that appears while
 // it runs is handed to `answer`, which must close it. Returns false when none
@@ -20,4 +20,4 @@ bool AnswerModal(const std::function<void()>& step, Answer&& answer) {
                        [&answer](QWidget* modal) { answer(static_cast<Dialog*>(modal)); });
 }
 
-}  // namespace quiltmere::testing
+}  // namespace quiltmere::test

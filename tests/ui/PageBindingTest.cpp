@@ -22,12 +22,12 @@ namespace quiltmere {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::Bytes;
-using testing::Differences;
-using testing::EditorDriver;
-using testing::QPath;
-using testing::ReadBytes;
-using testing::ScratchDir;
+using test::Bytes;
+using test::Differences;
+using test::EditorDriver;
+using test::QPath;
+using test::ReadBytes;
+using test::ScratchDir;
 
 // The party block starts at offset 257; each member's record is 68 bytes.
 std::size_t RecordAt(int member) { return 257 + 68 * static_cast<std::size_t>(member - 1); }
@@ -72,7 +72,7 @@ int FixtureValue(int member, std::size_t box) {
 }
 
 Bytes MakeBindingFile() {
-    Bytes file = testing::MakeStateBytes(1024, 5);
+    Bytes file = test::MakeStateBytes(1024, 5);
     for (int m = 1; m <= 4; ++m) {
         for (std::size_t i = 0; i < 68; ++i) file[RecordAt(m) + i] = static_cast<std::uint8_t>(200 + (i * 7 + m) % 56);
         file[RecordAt(m)] = 0;                                     // no ailments
@@ -90,7 +90,7 @@ void ExpectShows(EditorDriver& editor, const Bytes& file, int member) {
     }
 }
 
-class PageBinding : public ::testing::Test {
+class PageBinding : public testing::Test {
 protected:
     ScratchDir dir;
     Bytes original = MakeBindingFile();
@@ -142,7 +142,7 @@ TEST_F(PageBinding, ALoadShowsTheMemberOfTheSelectedTabAndEditsLandThere) {
     EXPECT_EQ(Differences(ReadBytes(path), expected), "") << "Atk of member 3";
 
     // A later load, with another tab selected, shows that tab's member.
-    testing::WriteBytes(path, original);
+    test::WriteBytes(path, original);
     editor.ClickTab(4);
     editor.LoadThroughDialog(QPath(path));
     ExpectShows(editor, original, 4);

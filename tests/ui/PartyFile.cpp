@@ -3,7 +3,7 @@
 #include "MoneyCodec.h"
 #include "StateLayout.h"
 
-namespace quiltmere::testing {
+namespace quiltmere::test {
 
 Bytes MakePartyFile() {
     Bytes bytes = MakeStateBytes(2048, 42);
@@ -31,4 +31,4 @@ Bytes MakePartyFile() {
     return bytes;
 }
 
-}  // namespace quiltmere::testing
+}  // namespace quiltmere::test

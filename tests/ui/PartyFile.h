@@ -6,8 +6,8 @@
 
 #include "StateFixture.h"
 
-namespace quiltmere::testing {
+namespace quiltmere::test {
 
 Bytes MakePartyFile();
 
-}  // namespace quiltmere::testing
+}  // namespace quiltmere::test

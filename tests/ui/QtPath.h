@@ -7,8 +7,8 @@
 #include <QString>
 #include <filesystem>
 
-namespace quiltmere::testing {
+namespace quiltmere::test {
 
 inline QString QPath(const std::filesystem::path& path) { return QString::fromStdU16String(path.generic_u16string()); }
 
-}  // namespace quiltmere::testing
+}  // namespace quiltmere::test
