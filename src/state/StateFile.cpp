@@ -39,18 +39,6 @@ Regions RegionsOf(const Head& head) {
     return regions;
 }
 
-// The regions that hold `data` and `money`.
-Regions Encode(const PartyData& data, double money) {
-    Regions regions;
-    const std::span<std::uint8_t> party(regions.party);
-    for (std::size_t m = 0; m < kPartyMembers; ++m) {
-        data.chars[m].ToBytes(party.subspan(m * kRecordSize).first<kRecordSize>());
-    }
-    regions.inventory = data.items;
-    regions.money = MoneyBytes(money);
-    return regions;
-}
-
 // The data that `regions` hold, with the member on display kept from
 // `previous`.
 PartyData Decode(const Regions& regions, const PartyData& previous) {
@@ -219,6 +207,17 @@ std::optional<std::string> OpenStateFile(FileSystem& files, const fs::path& path
 
 }  // namespace
 
+Regions EncodeRegions(const PartyData& data, double money) {
+    Regions regions;
+    const std::span<std::uint8_t> party(regions.party);
+    for (std::size_t m = 0; m < kPartyMembers; ++m) {
+        data.chars[m].ToBytes(party.subspan(m * kRecordSize).first<kRecordSize>());
+    }
+    regions.inventory = data.items;
+    regions.money = MoneyBytes(money);
+    return regions;
+}
+
 FileOutcome LoadState(FileSystem& files, const fs::path& path, PartyData& data, std::optional<SeenFile>& seen) {
     if (path.empty()) return FileOutcome::Failure("no file was chosen");
     std::unique_ptr<OpenFile> file;
@@ -264,7 +263,7 @@ FileOutcome SaveState(FileSystem& files, const fs::path& path, PartyData& data, 
     }
 
     // From the first write on, any failure puts the original regions back.
-    const Regions edits = Encode(data, money);
+    const Regions edits = EncodeRegions(data, money);
     std::optional<std::string> failure = WriteRegions(file, edits);
     if (!failure) {
         if (const IoResult synced = file.Sync(); !synced) failure = "syncing the file to the disk failed: " + *synced.error;

@@ -50,6 +50,10 @@ struct SeenFile {
     bool operator==(const SeenFile&) const = default;
 };
 
+// The regions that hold `data` and `money` (see MoneyBytes): what a save
+// would write.
+Regions EncodeRegions(const PartyData& data, double money);
+
 // What a save does when the file is not as it was last seen.
 enum class IfChanged { Stop, Overwrite };
 

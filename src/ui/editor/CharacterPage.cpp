@@ -7,7 +7,9 @@
 #include <QLineEdit>
 #include <algorithm>
 
+#include "ChangeWords.h"
 #include "ItemNames.h"
+#include "Marks.h"
 #include "NumberRules.h"
 #include "Twips.h"
 
@@ -116,7 +118,8 @@ void CharacterPage::BuildBoxes() {
         edit->setGeometry(TwipsRect(row.left, row.top, row.width, kBoxHeight));
         if (std::holds_alternative<WordField>(row.field)) edit->setMaxLength(kWordBoxLength);
         const std::size_t index = boxes_.size();
-        boxes_.push_back({edit, row.field});
+        // Boxes are named after their fields: "txtHPL" shows HPL.
+        boxes_.push_back({edit, row.field, std::string_view(row.name).substr(3)});
         connect(edit, &QLineEdit::textChanged, this, [this, index] { StoreBox(boxes_[index]); });
     }
 
@@ -166,6 +169,7 @@ void CharacterPage::StoreBox(const Box& box) {
     std::visit(Overloaded{[&](ByteField f) { record.*f = ByteFieldValue(text); },
                           [&](WordField f) { record.*f = WordFieldValue(text); }},
                box.field);
+    emit Edited();
 }
 
 void CharacterPage::StoreHeldItem(int list) {
@@ -173,11 +177,48 @@ void CharacterPage::StoreHeldItem(int list) {
     if (data_.CurChar == 0 || combo->currentIndex() < 0) return;
     CharRecord& record = data_.Chars(data_.CurChar);
     (list == 0 ? record.HeldItem1 : record.HeldItem2) = ItemIdFromEntry(combo->currentText());
+    emit Edited();
 }
 
 void CharacterPage::StoreAilments(bool checked) {
     if (data_.CurChar == 0) return;
     data_.Chars(data_.CurChar).Status = checked ? 0 : 1;
+    emit Edited();
+}
+
+void CharacterPage::ShowMarks(const std::vector<Difference>& differences) {
+    // The file's value of a field of the member on display, if it differs.
+    const auto inFile = [&](std::string_view field) -> std::optional<QString> {
+        for (const Difference& d : differences) {
+            if (d.kind == Difference::Kind::Field && d.member == data_.CurChar && d.field == field) {
+                return ChangeWords::FieldValue(field, d.inFile);
+            }
+        }
+        return std::nullopt;
+    };
+    for (const Box& box : boxes_) ShowMark(box.edit, inFile(box.fieldName));
+    ShowMark(chkAilments_, inFile("Status"));
+    ShowMark(cboHItem_[0], inFile("HeldItem1"));
+    ShowMark(cboHItem_[1], inFile("HeldItem2"));
+}
+
+QString CharacterPage::FieldCaption(std::string_view field) const {
+    // A control's caption without its colon; the two boxes of one row are
+    // told apart by their side: "HP: right" gives "HP (right)".
+    const auto caption = [](QString name) {
+        const int colon = name.indexOf(QLatin1Char(':'));
+        if (colon < 0) return name;
+        const QString side = name.mid(colon + 1).trimmed();
+        name.truncate(colon);
+        return side.isEmpty() ? name : QStringLiteral("%1 (%2)").arg(name, side);
+    };
+    for (const Box& box : boxes_) {
+        if (box.fieldName == field) return caption(box.edit->accessibleName());
+    }
+    if (field == "Status") return chkAilments_->text().remove(QLatin1Char('&'));
+    if (field == "HeldItem1") return caption(cboHItem_[0]->accessibleName());
+    if (field == "HeldItem2") return caption(cboHItem_[1]->accessibleName());
+    return {};
 }
 
 std::vector<QWidget*> CharacterPage::FocusOrder() const {

@@ -6,9 +6,11 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <string_view>
 #include <variant>
 #include <vector>
 
+#include "Differences.h"
 #include "PartyData.h"
 
 class QAbstractItemModel;
@@ -32,6 +34,18 @@ public:
     // The page's controls that take the keyboard focus, in reading order.
     std::vector<QWidget*> FocusOrder() const;
 
+    // Marks the controls whose field of the member on display is among
+    // `differences` (between the file and the party data), and unmarks the rest.
+    void ShowMarks(const std::vector<Difference>& differences);
+
+    // The caption of the control that shows a record field ("HP (right)",
+    // "Atk", "No Ailments", "Held Item #1"); empty for a field no control shows.
+    QString FieldCaption(std::string_view field) const;
+
+signals:
+    // After a box, the check box or a held-item list has stored its value.
+    void Edited();
+
 private:
     using ByteField = std::uint8_t CharRecord::*;
     using WordField = std::int16_t CharRecord::*;
@@ -39,6 +53,7 @@ private:
     struct Box {
         QLineEdit* edit;
         std::variant<ByteField, WordField> field;
+        std::string_view fieldName;  // the record field's name ("HPL")
     };
 
     void BuildLabels();

@@ -1,6 +1,7 @@
 #include "EditorWindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -19,10 +20,16 @@
 
 #include "AboutWindow.h"
 #include "BusyCursor.h"
+#include "ChangeNotice.h"
+#include "ChangeWords.h"
 #include "CharacterPage.h"
+#include "Differences.h"
+#include "FileFollower.h"
 #include "InventoryPanel.h"
 #include "ItemNames.h"
 #include "LeadingNumber.h"
+#include "Marks.h"
+#include "MoneyCodec.h"
 #include "ProgramArt.h"
 #include "StateFile.h"
 #include "Twips.h"
@@ -90,6 +97,11 @@ void EditorWindow::BuildMenus() {
     mnuFileLoad->setObjectName("mnuFileLoad");
     mnuFileLoad->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
 
+    mnuFileReload_ = mnuFile->addAction(tr("&Reload"), this, &EditorWindow::Reload);
+    mnuFileReload_->setObjectName("mnuFileReload");
+    mnuFileReload_->setShortcut(QKeySequence(Qt::Key_F5));
+    mnuFileReload_->setEnabled(false);  // until a file has loaded
+
     mnuFileSave_ = mnuFile->addAction(tr("&Save"), this, &EditorWindow::Save);
     mnuFileSave_->setObjectName("mnuFileSave");
     mnuFileSave_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
@@ -116,9 +128,12 @@ void EditorWindow::BuildTabStrips(QWidget* client) {
     page_->setGeometry(TwipsRect(360, 840, 5415, 3015));
     page_->setEnabled(false);  // no member to show before a file has loaded
 
-    AddTabStrip(client, "TabStrip1", TwipsRect(6480, 240, 3495, 3735), {tr("Misc.")});
+    miscStrip_ = AddTabStrip(client, "TabStrip1", TwipsRect(6480, 240, 3495, 3735), {tr("Misc.")});
     inventory_ = new InventoryPanel(data_, itemNames, client);
     inventory_->setGeometry(TwipsRect(6600, 720, 3255, 3135));
+
+    connect(page_, &CharacterPage::Edited, this, &EditorWindow::RefreshMarks);
+    connect(inventory_, &InventoryPanel::Edited, this, &EditorWindow::RefreshMarks);
 }
 
 void EditorWindow::SetFocusOrder() {
@@ -148,10 +163,20 @@ void EditorWindow::LoadFile(const QString& file) {
         outcome = LoadState(files_, ToPath(file), data_, seen_);
         if (outcome) {
             currentFile_ = file;
+            noticed_.reset();
+            kept_.reset();
+            if (notice_ != nullptr) notice_->hide();
+            mnuFileReload_->setEnabled(true);
             mnuFileSave_->setEnabled(true);
             page_->setEnabled(true);
             inventory_->ShowLoaded();
             DisplaySelectedMember();
+            RefreshMarks();
+            if (follower_ == nullptr) {
+                follower_ = new FileFollower(this);
+                connect(follower_, &FileFollower::MayHaveChanged, this, &EditorWindow::CheckFile);
+            }
+            follower_->Follow(file);
         }
     }
     if (!outcome) {
@@ -167,6 +192,7 @@ void EditorWindow::Save() {
         if (!AskToSaveOverChanges()) return;  // nothing written, the edits stay
         outcome = SaveCurrent(money, IfChanged::Overwrite);
     }
+    RefreshMarks();
     if (!outcome) {
         Warn(tr("Could not save \"%1\":\n%2.\n\nYour changes are still in the editor; save again once the cause is fixed.")
                  .arg(QDir::toNativeSeparators(currentFile_), QString::fromStdString(outcome.reason)));
@@ -181,11 +207,14 @@ FileOutcome EditorWindow::SaveCurrent(double money, IfChanged ifChanged) {
 }
 
 bool EditorWindow::AskToSaveOverChanges() {
-    QMessageBox question(QMessageBox::Question, windowTitle(),
-                         tr("The party, inventory or money in \"%1\" changed on disk since it was loaded, "
-                            "for example by the emulator saving into this slot.\n\n"
-                            "Save your edits over them, or cancel and keep your edits in the editor?")
-                             .arg(QDir::toNativeSeparators(currentFile_)),
+    // What the file holds now against what the save would write.
+    PartyData onDisk;
+    std::optional<SeenFile> now;
+    QStringList lines;
+    if (LoadState(files_, ToPath(currentFile_), onDisk, now)) {
+        lines = ChangeWords::Lines(Differences(now->regions, WindowRegions()), WindowCaptions());
+    }
+    QMessageBox question(QMessageBox::Question, windowTitle(), ChangeWords::SaveOverChanges(currentFile_, lines),
                          QMessageBox::Save | QMessageBox::Cancel, this);
     question.button(QMessageBox::Save)->setText(tr("&Save Over Them"));
     question.setDefaultButton(QMessageBox::Cancel);
@@ -199,6 +228,122 @@ void EditorWindow::DisplaySelectedMember() {
 }
 
 void EditorWindow::Warn(const QString& text) { QMessageBox::warning(this, windowTitle(), text); }
+
+EditorWindow::WindowValues EditorWindow::Values() const { return {data_, inventory_->MoneyText()}; }
+
+void EditorWindow::ShowValues(const WindowValues& values) {
+    const std::uint8_t member = data_.CurChar;
+    data_ = values.data;
+    data_.CurChar = member;
+    inventory_->Show(inventory_->Slot(), values.money);
+    DisplaySelectedMember();
+    RefreshMarks();
+}
+
+Regions EditorWindow::WindowRegions() const {
+    return EncodeRegions(data_, ReadLeadingNumber(inventory_->MoneyText().toStdString()));
+}
+
+bool EditorWindow::HasUnsavedEdits() const { return seen_ && seen_->regions != WindowRegions(); }
+
+void EditorWindow::RefreshMarks() {
+    if (!seen_) return;  // nothing loaded, nothing to compare with
+    const std::vector<Difference> differences = Differences(seen_->regions, WindowRegions());
+    page_->ShowMarks(differences);
+    inventory_->ShowMarks(differences);
+    const auto changed = [&differences](auto&& concerns) {
+        return std::any_of(differences.begin(), differences.end(), concerns);
+    };
+    const QIcon icon = ChangedTabIcon(style());
+    for (int member = 1; member <= tbsOptions_->count(); ++member) {
+        const bool marked = changed([member](const Difference& d) { return d.member == member; });
+        tbsOptions_->setTabIcon(member - 1, marked ? icon : QIcon());
+    }
+    const bool miscMarked = changed([](const Difference& d) {
+        return d.kind == Difference::Kind::Slot || d.kind == Difference::Kind::Money;
+    });
+    miscStrip_->setTabIcon(0, miscMarked ? icon : QIcon());
+    // An open notice lists the differences as they are now.
+    if (notice_ != nullptr && notice_->isVisible() && noticed_ && *noticed_) TellAboutFile();
+}
+
+Captions EditorWindow::WindowCaptions() const {
+    return {[this](int member) { return tbsOptions_->tabText(member - 1); },
+            [this](std::string_view field) { return page_->FieldCaption(field); }};
+}
+
+void EditorWindow::Reload() {
+    if (currentFile_.isEmpty()) return;
+    PartyData fromFile = data_;
+    std::optional<SeenFile> now;
+    FileOutcome outcome;
+    {
+        BusyCursor busy;
+        outcome = LoadState(files_, ToPath(currentFile_), fromFile, now);
+        if (outcome) ShowReloaded(fromFile, *now);
+    }
+    if (!outcome) {
+        Warn(tr("Could not reload \"%1\":\n%2.\n\nYour changes are still in the editor.")
+                 .arg(QDir::toNativeSeparators(currentFile_), QString::fromStdString(outcome.reason)));
+    }
+}
+
+void EditorWindow::ShowReloaded(const PartyData& fromFile, const SeenFile& seen) {
+    seen_ = seen;
+    noticed_.reset();
+    kept_.reset();
+    if (notice_ != nullptr) notice_->hide();
+    ShowValues({fromFile, QString::fromStdString(MoneyText(fromFile.MoneyLow, fromFile.MoneyHigh))});
+}
+
+void EditorWindow::CheckFile() {
+    if (currentFile_.isEmpty() || !seen_) return;
+    if (QApplication::activeModalWidget() != nullptr) {
+        // Not while a dialog waits for the user (a save's question, say):
+        // once it has closed.
+        follower_->Again();
+        return;
+    }
+    PartyData fromFile = data_;
+    std::optional<SeenFile> now;
+    const FileOutcome outcome = LoadState(files_, ToPath(currentFile_), fromFile, now);
+    const Contents contents = outcome ? Contents(now->regions) : std::nullopt;
+    if (contents == seen_->regions) {
+        // The same values, even if another file now stands under the name
+        // (which a save still asks about): nothing to take in or tell.
+        noticed_.reset();
+        if (notice_ != nullptr) notice_->hide();
+        return;
+    }
+    if ((kept_ && *kept_ == contents) || (noticed_ && *noticed_ == contents && notice_->isVisible())) return;
+    if (contents && !HasUnsavedEdits()) {
+        ShowReloaded(fromFile, *now);
+        return;
+    }
+    noticed_ = contents;
+    goneReason_ = outcome.reason;
+    TellAboutFile();
+}
+
+void EditorWindow::TellAboutFile() {
+    if (notice_ == nullptr) {
+        notice_ = new ChangeNotice(this);
+        connect(notice_, &ChangeNotice::ReloadChosen, this, &EditorWindow::Reload);
+        connect(notice_, &ChangeNotice::Kept, this, [this] { kept_ = noticed_; });
+    }
+    if (noticed_ && *noticed_) {
+        const QStringList lines = ChangeWords::Lines(Differences(**noticed_, WindowRegions()), WindowCaptions());
+        notice_->Tell(ChangeWords::FileChanged(currentFile_, lines), true);
+    } else {
+        notice_->Tell(ChangeWords::FileGone(currentFile_, QString::fromStdString(goneReason_)), false);
+    }
+}
+
+void EditorWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    // Some file systems send no notices: look when the user comes back.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) CheckFile();
+}
 
 void EditorWindow::dragEnterEvent(QDragEnterEvent* event) {
     if (!DroppedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();

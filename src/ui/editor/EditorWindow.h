@@ -14,8 +14,11 @@ class QTabWidget;
 
 namespace quiltmere {
 
+class ChangeNotice;
 class CharacterPage;
+class FileFollower;
 class InventoryPanel;
+struct Captions;
 
 class EditorWindow : public QMainWindow {
     Q_OBJECT
@@ -31,6 +34,7 @@ public:
     void LoadFile(const QString& file);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -45,6 +49,35 @@ private:
     void DisplaySelectedMember();
     void Warn(const QString& text);
 
+    // What the window holds: the party data and the money box's text.
+    struct WindowValues {
+        PartyData data;
+        QString money;
+    };
+    WindowValues Values() const;
+    // Shows `values`, keeping the member and the slot on display.
+    void ShowValues(const WindowValues& values);
+    // The three regions as a save would write them now.
+    Regions WindowRegions() const;
+    // Some value differs from the file as last loaded, saved or reloaded.
+    bool HasUnsavedEdits() const;
+    // Marks every shown value, and the tabs, that differ from the file.
+    void RefreshMarks();
+    Captions WindowCaptions() const;
+
+    // File > Reload, and the notice's Reload: reads the file again.
+    void Reload();
+    // Shows what the file holds now, which becomes what the marks compare with.
+    void ShowReloaded(const PartyData& fromFile, const SeenFile& seen);
+    // Looks whether another program changed the file's regions, and reloads
+    // or tells the user.
+    void CheckFile();
+    void TellAboutFile();
+
+    // What a look at the file found: its regions, or nothing when it is no
+    // state file (removed, or something else in its place).
+    using Contents = std::optional<Regions>;
+
     PartyData data_;
     SystemFiles files_;
     // The current file as it was last loaded or saved, to tell when another
@@ -52,10 +85,19 @@ private:
     std::optional<SeenFile> seen_;
     QString currentFile_;
     QString lastFolder_;
+    // The file's contents the notice tells of, and those the user chose to
+    // keep their edits over: the notice comes again only for others.
+    std::optional<Contents> noticed_;
+    std::optional<Contents> kept_;
+    std::string goneReason_;  // why the file could not be read, when it could not
+    FileFollower* follower_ = nullptr;  // made once a file has loaded
+    ChangeNotice* notice_ = nullptr;
 
     QTabWidget* tbsOptions_ = nullptr;
     CharacterPage* page_ = nullptr;
     InventoryPanel* inventory_ = nullptr;
+    QTabWidget* miscStrip_ = nullptr;
+    QAction* mnuFileReload_ = nullptr;
     QAction* mnuFileSave_ = nullptr;
 };
 

@@ -7,7 +7,9 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 
+#include "ChangeWords.h"
 #include "ItemNames.h"
+#include "Marks.h"
 #include "MoneyCodec.h"
 #include "Twips.h"
 #include "WebAddress.h"
@@ -65,6 +67,7 @@ InventoryPanel::InventoryPanel(PartyData& data, QAbstractItemModel* itemNames, Q
     txtMoney_->setGeometry(TwipsRect(840, 480, 2055, 315));
     txtMoney_->setMaxLength(kMoneyLength);
     label3->setBuddy(txtMoney_);
+    connect(txtMoney_, &QLineEdit::textChanged, this, &InventoryPanel::Edited);
 
     // The web address, sized to its text; a click opens it in the browser.
     auto* lblLink = new WebLinkLabel(WebAddress(), frame2);
@@ -73,26 +76,44 @@ InventoryPanel::InventoryPanel(PartyData& data, QAbstractItemModel* itemNames, Q
 }
 
 void InventoryPanel::ShowLoaded() {
+    Show(1, QString::fromStdString(quiltmere::MoneyText(data_.MoneyLow, data_.MoneyHigh)));
+}
+
+void InventoryPanel::Show(int slot, const QString& money) {
     {
-        // Slot 1 is shown just below, whether or not the value changes.
+        // The slot is shown just below, whether or not the value changes.
         const QSignalBlocker blocker(vsItem_);
-        vsItem_->setValue(1);
+        vsItem_->setValue(slot);
     }
     ShowSlot();
-    txtMoney_->setText(QString::fromStdString(quiltmere::MoneyText(data_.MoneyLow, data_.MoneyHigh)));
+    txtMoney_->setText(money);
 }
 
 QString InventoryPanel::MoneyText() const { return txtMoney_->text(); }
+
+int InventoryPanel::Slot() const { return vsItem_->value(); }
+
+void InventoryPanel::ShowMarks(const std::vector<Difference>& differences) {
+    std::optional<QString> slotInFile, moneyInFile;
+    for (const Difference& d : differences) {
+        if (d.kind == Difference::Kind::Slot && d.slot == vsItem_->value()) slotInFile = ChangeWords::Item(d.inFile);
+        if (d.kind == Difference::Kind::Money) moneyInFile = QString::number(d.inFile);
+    }
+    ShowMark(cboItem_, slotInFile);
+    ShowMark(txtMoney_, moneyInFile);
+}
 
 void InventoryPanel::ShowSlot() {
     const int slot = vsItem_->value();
     cboItem_->setCurrentIndex(data_.Items(slot));
     frame1_->setTitle(SlotCaption(slot));
+    emit Edited();  // the slot now shown has its own mark
 }
 
 void InventoryPanel::StoreItem() {
     if (cboItem_->currentIndex() < 0) return;
     data_.Items(vsItem_->value()) = ItemIdFromEntry(cboItem_->currentText());
+    emit Edited();
 }
 
 std::vector<QWidget*> InventoryPanel::FocusOrder() const { return {vsItem_, cboItem_, txtMoney_}; }

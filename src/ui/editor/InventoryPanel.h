@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <vector>
 
+#include "Differences.h"
 #include "PartyData.h"
 
 class QAbstractItemModel;
@@ -24,12 +25,26 @@ public:
 
     // After a load or save: back to slot 1, and the money as stored.
     void ShowLoaded();
+    // Shows `slot` (1 to 32) and puts `money` into the money box.
+    void Show(int slot, const QString& money);
 
     // The money box's text, which the next save stores.
     QString MoneyText() const;
+    // The slot on display, 1 to 32.
+    int Slot() const;
+
+    // Marks the list when the slot on display is among `differences`
+    // (between the file and the party data), and the money box when the
+    // money is.
+    void ShowMarks(const std::vector<Difference>& differences);
 
     // The panel's controls that take the keyboard focus, in reading order.
     std::vector<QWidget*> FocusOrder() const;
+
+signals:
+    // After a slot's item or the money box's text has changed, or another
+    // slot is shown.
+    void Edited();
 
 private:
     void ShowSlot();

@@ -1,0 +1,39 @@
+// Tells the editor when the file it shows may have been written by another
+// program: the system's notices for the file and for its folder (so that a
+// file replaced by a rename is still followed), gathered over a short pause
+// into one call. It reads nothing itself; the editor compares what the file
+// holds. Nothing runs while nothing changes.
+#pragma once
+
+#include <QFileSystemWatcher>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+namespace quiltmere {
+
+class FileFollower : public QObject {
+    Q_OBJECT
+
+public:
+    explicit FileFollower(QObject* parent);
+
+    // Follows `file` from now on, in place of the file followed before.
+    void Follow(const QString& file);
+    // Calls MayHaveChanged once more after the pause.
+    void Again();
+
+signals:
+    // Once the file or its folder has been quiet for a moment after a notice.
+    void MayHaveChanged();
+
+private:
+    void Notice();
+    void Rearm();
+
+    QFileSystemWatcher watcher_;
+    QTimer settle_;
+    QString file_;
+};
+
+}  // namespace quiltmere
