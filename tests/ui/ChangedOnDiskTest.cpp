@@ -7,9 +7,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <fstream>
 
 #include "EditorDriver.h"
+#include "OtherProgram.h"
 #include "PartyFile.h"
 #include "QtPath.h"
 #include "StateFile.h"
@@ -22,15 +22,7 @@ using test::AnswerModal;
 using test::Bytes;
 using test::QPath;
 using test::ReadBytes;
-
-// Another program writes one byte into the file in place, as the emulator
-// does when it saves into the slot.
-void WriteInPlace(const fs::path& file, std::size_t offset, std::uint8_t value) {
-    std::fstream out(file, std::ios::in | std::ios::out | std::ios::binary);
-    out.seekp(static_cast<std::streamoff>(offset));
-    out.put(static_cast<char>(value));
-    ASSERT_TRUE(out.flush()) << "the other program's write";
-}
+using test::WriteInPlace;
 
 constexpr std::size_t kAtkOfMember1 = kPartyOffset + 26;
 constexpr std::size_t kSlot5 = kInventoryOffset + 4;
@@ -92,10 +84,7 @@ TEST_F(ChangedOnDiskWindow, AWriteIntoTheInventoryBringsAQuestionThatDefaultsToC
 
 TEST_F(ChangedOnDiskWindow, AnotherFileInItsPlaceBringsAQuestion) {
     const Bytes same = ReadBytes(path);
-    fs::path other = path;
-    other += ".new";
-    test::WriteBytes(other, same);
-    fs::rename(other, path);
+    test::ReplaceByRename(path, same);
 
     ASSERT_TRUE(SaveAnswering([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); }));
     EXPECT_EQ(ReadBytes(path), same);

@@ -87,6 +87,7 @@ TEST_F(EditorStart, MenusCarryTheirAccessKeysAndShortcuts) {
     struct Case { const char* name; const char* text; QKeySequence shortcut; bool enabled; };
     const Case cases[] = {
         {"mnuFileLoad", "&Load", QKeySequence("Ctrl+L"), true},
+        {"mnuFileReload", "&Reload", QKeySequence("F5"), false},
         {"mnuFileSave", "&Save", QKeySequence("Ctrl+S"), false},
         {"mnuFileExit", "&Exit", QKeySequence(), true},
         {"mnuFileAbout", "&About", QKeySequence(), true},
