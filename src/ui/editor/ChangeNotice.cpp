@@ -1,11 +1,21 @@
 #include "ChangeNotice.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace quiltmere {
+
+namespace {
+
+// How long after coming up the notice hands an activation back.
+constexpr int kGiveBackMilliseconds = 250;
+
+}  // namespace
 
 ChangeNotice::ChangeNotice(QWidget* owner) : QDialog(owner, Qt::Tool) {
     setObjectName("ChangeNotice");
@@ -45,7 +55,22 @@ void ChangeNotice::Tell(const QString& text, bool canReload) {
     reload_->setVisible(canReload);
     keep_->setDefault(true);
     adjustSize();
+    if (isVisible()) return;
+    giveBackTo_ = QApplication::activeWindow();
     show();
+    QTimer::singleShot(kGiveBackMilliseconds, this, [this] { giveBackTo_.clear(); });
+}
+
+bool ChangeNotice::event(QEvent* event) {
+    // Where the platform activates the notice as it comes up all the same,
+    // the window that was active gets the activation back at once, so that
+    // typing goes on where it was. Later the user may activate it freely.
+    if (event->type() == QEvent::WindowActivate && giveBackTo_ != nullptr) {
+        const QPointer<QWidget> window = giveBackTo_;
+        giveBackTo_.clear();
+        window->activateWindow();
+    }
+    return QDialog::event(event);
 }
 
 QString ChangeNotice::Text() const { return text_->text(); }

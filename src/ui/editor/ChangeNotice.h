@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 
 class QLabel;
 class QPushButton;
@@ -27,10 +28,15 @@ signals:
     void ReloadChosen();
     void Kept();
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     QLabel* text_ = nullptr;
     QPushButton* reload_ = nullptr;
     QPushButton* keep_ = nullptr;
+    // The window that was active when the notice came up, for a moment.
+    QPointer<QWidget> giveBackTo_;
 };
 
 }  // namespace quiltmere

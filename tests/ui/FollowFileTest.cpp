@@ -1,0 +1,276 @@
+// The editor follows the file it holds while another program (the emulator)
+// writes it: with nothing edited it shows the file's new values at once,
+// keeping the tab and the slot on display; with edits it shows a notice of
+// its own, which leaves the focus where it is and lists what differs, and
+// offers Reload and Keep My Edits. File > Reload reads the file again.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTest>
+
+#include "ChangeNotice.h"
+#include "EditorDriver.h"
+#include "FileFollower.h"
+#include "LittleEndian.h"
+#include "OtherProgram.h"
+#include "PartyFile.h"
+#include "QtPath.h"
+
+namespace quiltmere {
+namespace {
+
+namespace fs = std::filesystem;
+using test::Bytes;
+using test::ReadBytes;
+
+// File notices can take a while, under Wine most of all.
+constexpr int kWait = 10000;
+
+// Waits until `done` holds, for at most kWait.
+bool Eventually(const std::function<bool()>& done) { return QTest::qWaitFor(done, kWait); }
+
+constexpr std::size_t kAtk = 26;  // within a member's record
+std::size_t AtkOf(int member) { return kPartyOffset + (member - 1) * kRecordSize + kAtk; }
+constexpr std::size_t kHPR = 12;
+std::size_t SlotAt(int slot) { return kInventoryOffset + slot - 1; }
+
+class FollowFile : public testing::Test {
+protected:
+    void SetUp() override {
+        path = dir.File("follow.st1", test::MakePartyFile());
+        editor.LoadThroughDialog(test::QPath(path));
+        ASSERT_EQ(editor.window().CurrentFile(), test::QPath(path));
+    }
+
+    // The notice, when the editor shows one.
+    ChangeNotice* Notice() {
+        auto* notice = editor.window().findChild<ChangeNotice*>();
+        return notice != nullptr && notice->isVisible() ? notice : nullptr;
+    }
+    std::string NoticeText() { return Notice() != nullptr ? Notice()->Text().toStdString() : std::string(); }
+
+    FileFollower* Follower() { return editor.window().findChild<FileFollower*>(); }
+
+    // Runs `step` (another program's write) and waits until the editor has
+    // looked at the file after it.
+    void AndWaitForALook(const std::function<void()>& step) {
+        ASSERT_NE(Follower(), nullptr);
+        QSignalSpy looked(Follower(), &FileFollower::MayHaveChanged);
+        step();
+        ASSERT_TRUE(looked.wait(kWait)) << "the editor was told of the write";
+    }
+
+    Bytes Changed(std::initializer_list<std::pair<std::size_t, std::uint8_t>> bytes) {
+        Bytes changed = ReadBytes(path);
+        for (auto [at, value] : bytes) changed[at] = value;
+        return changed;
+    }
+
+    test::ScratchDir dir;
+    fs::path path;
+    test::EditorDriver editor;
+};
+
+// With nothing edited, a write in place and a new file renamed over the old
+// one are both shown at once, on the tab and slot the user was looking at.
+struct Write {
+    const char* name;
+    void (*write)(const fs::path& file, const Bytes& bytes);
+};
+void PrintTo(const Write& w, std::ostream* os) { *os << w.name; }
+const Write kWrites[] = {
+    {"in_place", [](const fs::path& file, const Bytes& bytes) { test::WriteBytes(file, bytes); }},
+    {"renamed_over", [](const fs::path& file, const Bytes& bytes) { test::ReplaceByRename(file, bytes); }},
+};
+
+class FollowWrite : public FollowFile, public testing::WithParamInterface<Write> {};
+
+TEST_P(FollowWrite, WithNothingEditedShowsTheNewValuesOnTheSameTabAndSlot) {
+    editor.ClickTab(3);
+    editor.ScrollToSlot(7);
+    GetParam().write(path, Changed({{AtkOf(3), 99}, {SlotAt(7), 24}}));
+    ASSERT_TRUE(Eventually([&] { return editor.Text("txtAtk") == "99"; })) << editor.Text("txtAtk").toStdString();
+    EXPECT_EQ(editor.Find<QComboBox>("cboItem")->currentText(), "24-Elixer");
+    EXPECT_EQ(editor.Find<QTabWidget>("tbsOptions")->currentIndex(), 2);
+    EXPECT_EQ(editor.Find<QGroupBox>("Frame1")->title(), "Item Editor - Item #7");
+    EXPECT_EQ(Notice(), nullptr) << "nothing is asked";
+    EXPECT_EQ(editor.Find("txtAtk")->accessibleDescription(), "") << "the file as reloaded is what the marks compare with";
+
+    // Followed still after the first write: a second one is shown too.
+    GetParam().write(path, Changed({{AtkOf(3), 98}}));
+    ASSERT_TRUE(Eventually([&] { return editor.Text("txtAtk") == "98"; })) << editor.Text("txtAtk").toStdString();
+
+    editor.Save();
+    EXPECT_EQ(ReadBytes(path)[AtkOf(3)], 98) << "a save writes into the file as it now is, without a question";
+}
+
+INSTANTIATE_TEST_SUITE_P(Writes, FollowWrite, testing::ValuesIn(kWrites),
+                         [](const testing::TestParamInfo<Write>& info) { return std::string(info.param.name); });
+
+TEST_F(FollowFile, WithEditsShowsANoticeThatKeepsTheFocusAndListsWhatDiffers) {
+    editor.ClickTab(2);
+    editor.Activate();
+    editor.Type("txtAtk", "77");
+    auto* box = editor.Find("txtAtk");
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    Bytes theirs = Changed({{SlotAt(5), 99}});
+    WriteInt16LE(std::span(theirs).subspan(kPartyOffset + kRecordSize + kHPR), 0, 3333);
+    test::WriteBytes(path, theirs);
+
+    ASSERT_TRUE(Eventually([&] { return Notice() != nullptr; })) << "a notice comes up";
+    const std::string text = NoticeText();
+    EXPECT_NE(text.find("follow.st1"), std::string::npos) << text;
+    EXPECT_NE(text.find("Chr #2 HP (right): 3333 in the file, 1002 here"), std::string::npos) << text;
+    EXPECT_NE(text.find("Chr #2 Atk: 34 in the file, 77 here"), std::string::npos) << text;
+    EXPECT_NE(text.find("Item #5: 99-Mithril in the file, 45-Mirror here"), std::string::npos) << text;
+    // Once the notice is on the screen, the platform has done with its
+    // showing, activation included.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Notice()));
+    ASSERT_TRUE(Eventually([&] { return QApplication::activeWindow() == &editor.window(); }))
+        << "the editor stays the active window";
+    EXPECT_EQ(QApplication::focusWidget(), box) << "the box being typed into keeps the focus";
+    EXPECT_FALSE(Notice()->isModal());
+    EXPECT_EQ(editor.Text("txtAtk"), "77") << "nothing changes until the user says";
+    EXPECT_EQ(editor.Text("txtHPR"), "1002");
+
+    auto* keep = Notice()->findChild<QPushButton*>("cmdKeep");
+    auto* reload = Notice()->findChild<QPushButton*>("cmdReload");
+    ASSERT_NE(keep, nullptr);
+    ASSERT_NE(reload, nullptr);
+    EXPECT_EQ(keep->text(), "&Keep My Edits");
+    EXPECT_TRUE(keep->isDefault());
+    EXPECT_EQ(reload->text(), "&Reload");
+    EXPECT_TRUE(reload->isVisible());
+
+    QTest::mouseClick(reload, Qt::LeftButton);
+    EXPECT_EQ(Notice(), nullptr);
+    EXPECT_EQ(editor.Text("txtHPR"), "3333") << "Reload shows the file's values";
+    EXPECT_EQ(editor.Text("txtAtk"), "34");
+    EXPECT_EQ(editor.Find("txtHPR")->accessibleDescription(), "");
+    editor.Save();
+    EXPECT_EQ(ReadBytes(path), theirs) << "and the file as reloaded is what a save then finds";
+}
+
+TEST_F(FollowFile, KeepAsksNotAgainForTheSameContentsOnlyForAFurtherChange) {
+    editor.Type("txtAtk", "77");
+    test::WriteInPlace(path, SlotAt(5), 99);
+    ASSERT_TRUE(Eventually([&] { return Notice() != nullptr; })) << "a notice comes up";
+    QTest::keyClick(Notice(), Qt::Key_Escape);  // Escape keeps
+    EXPECT_EQ(Notice(), nullptr);
+    EXPECT_EQ(editor.Text("txtAtk"), "77");
+    EXPECT_EQ(editor.Find("txtAtk")->accessibleDescription(), "In the file: 24")
+        << "the marks still compare with the file as loaded";
+
+    AndWaitForALook([this] { test::WriteInPlace(path, SlotAt(5), 99); });  // the same bytes again
+    EXPECT_EQ(Notice(), nullptr);
+    editor.Activate();
+    EXPECT_EQ(Notice(), nullptr);
+
+    test::WriteInPlace(path, SlotAt(6), 98);
+    ASSERT_TRUE(Eventually([&] { return Notice() != nullptr; })) << "a notice comes up";
+    EXPECT_NE(NoticeText().find("Item #6: 98-Battle in the file, 46-Hellfire here"), std::string::npos) << NoticeText();
+    QTest::mouseClick(Notice()->findChild<QPushButton*>("cmdKeep"), Qt::LeftButton);
+    EXPECT_EQ(Notice(), nullptr);
+
+    // Save then asks, and its question lists the same differences.
+    QString question;
+    const bool asked = test::AnswerModal<QMessageBox>([this] { editor.Save(); }, [&question](QMessageBox* box) {
+        question = box->text();
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    ASSERT_TRUE(asked);
+    EXPECT_TRUE(question.contains("Item #5: 99-Mithril in the file, 45-Mirror here")) << question.toStdString();
+    EXPECT_TRUE(question.contains("Chr #1 Atk: 24 in the file, 77 here")) << question.toStdString();
+}
+
+TEST_F(FollowFile, TheEditorsOwnSaveIsNoChange) {
+    editor.Type("txtAtk", "77");
+    AndWaitForALook([this] { editor.Save(); });
+    EXPECT_EQ(Notice(), nullptr);
+    EXPECT_EQ(editor.Text("txtAtk"), "77");
+    EXPECT_EQ(editor.Find("txtAtk")->accessibleDescription(), "");
+}
+
+TEST_F(FollowFile, AWriteOutsideTheRegionsIsNoChange) {
+    editor.Type("txtAtk", "77");
+    AndWaitForALook([this] { test::WriteInPlace(path, kPartyOffset - 1, 0x5A); });
+    EXPECT_EQ(Notice(), nullptr);
+}
+
+TEST_F(FollowFile, ARemovedFileIsToldOfWithOnlyKeepAndSaveThenFails) {
+    editor.Type("txtAtk", "77");
+    fs::remove(path);
+    ASSERT_TRUE(Eventually([&] { return Notice() != nullptr; })) << "a notice comes up";
+    EXPECT_NE(NoticeText().find("follow.st1"), std::string::npos) << NoticeText();
+    EXPECT_NE(NoticeText().find("does not exist"), std::string::npos) << NoticeText();
+    EXPECT_FALSE(Notice()->findChild<QPushButton*>("cmdReload")->isVisible()) << "there is nothing to reload";
+    QTest::mouseClick(Notice()->findChild<QPushButton*>("cmdKeep"), Qt::LeftButton);
+    EXPECT_EQ(editor.Text("txtAtk"), "77");
+
+    const QString warning = editor.ExpectWarning([this] { editor.Save(); });
+    EXPECT_TRUE(warning.contains("Could not save")) << warning.toStdString();
+    EXPECT_FALSE(fs::exists(path)) << "a save creates no file";
+    EXPECT_EQ(editor.Text("txtAtk"), "77");
+}
+
+TEST_F(FollowFile, ALookWhenTheWindowBecomesActiveFindsWhatNoNoticeTold) {
+    QWidget elsewhere;  // another program's window
+    elsewhere.show();
+    elsewhere.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+    {
+        // A file system that sends no notices.
+        const QSignalBlocker silent(Follower());
+        test::WriteInPlace(path, AtkOf(1), 99);
+        editor.Activate();
+        EXPECT_EQ(editor.Text("txtAtk"), "99");
+    }
+}
+
+TEST_F(FollowFile, FileReloadReadsTheFileAgainWithoutAQuestion) {
+    auto* reload = editor.Find<QAction>("mnuFileReload");
+    const QList<QAction*> entries = editor.Find<QMenu>("mnuFile")->actions();
+    ASSERT_GE(entries.size(), 3);
+    EXPECT_EQ(entries[0]->objectName(), "mnuFileLoad");
+    EXPECT_EQ(entries[1], reload);
+    EXPECT_EQ(entries[2]->objectName(), "mnuFileSave");
+    EXPECT_TRUE(reload->isEnabled());
+
+    editor.ScrollToSlot(4);
+    editor.Type("txtAtk", "77");
+    editor.Type("txtMoney", "5");
+    editor.Activate();
+    QTest::keyClick(editor.window().focusWidget(), Qt::Key_F5);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no question";
+    EXPECT_EQ(editor.Text("txtAtk"), "24");
+    EXPECT_EQ(editor.Text("txtMoney"), "123456");
+    EXPECT_EQ(editor.Find<QGroupBox>("Frame1")->title(), "Item Editor - Item #4") << "the slot on display stays";
+    EXPECT_EQ(editor.Find("txtAtk")->accessibleDescription(), "");
+
+    fs::remove(path);
+    editor.Type("txtAtk", "76");
+    const QString warning = editor.ExpectWarning([this] {
+        editor.Activate();
+        QTest::keyClick(editor.window().focusWidget(), Qt::Key_F5);
+    });
+    EXPECT_TRUE(warning.contains("Could not reload")) << warning.toStdString();
+    EXPECT_EQ(editor.Text("txtAtk"), "76") << "the edits stay";
+}
+
+TEST(FileReloadBeforeALoad, IsDisabled) {
+    test::EditorDriver editor;
+    EXPECT_FALSE(editor.Find<QAction>("mnuFileReload")->isEnabled());
+    EXPECT_EQ(editor.window().findChild<FileFollower*>(), nullptr) << "nothing is followed before a load";
+}
+
+}  // namespace
+}  // namespace quiltmere
