@@ -105,8 +105,9 @@ TEST_P(FollowWrite, WithNothingEditedShowsTheNewValuesOnTheSameTabAndSlot) {
     EXPECT_EQ(Notice(), nullptr) << "nothing is asked";
     EXPECT_EQ(editor.Find("txtAtk")->accessibleDescription(), "") << "the file as reloaded is what the marks compare with";
 
-    // Followed still after the first write: a second one is shown too.
-    GetParam().write(path, Changed({{AtkOf(3), 98}}));
+    // Followed still after the first write: a write in place into what is
+    // now under the name is shown too.
+    test::WriteInPlace(path, AtkOf(3), 98);
     ASSERT_TRUE(Eventually([&] { return editor.Text("txtAtk") == "98"; })) << editor.Text("txtAtk").toStdString();
 
     editor.Save();
