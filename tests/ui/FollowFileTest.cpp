@@ -267,6 +267,56 @@ TEST_F(FollowFile, FileReloadReadsTheFileAgainWithoutAQuestion) {
     EXPECT_EQ(editor.Text("txtAtk"), "76") << "the edits stay";
 }
 
+// Following the file holds nothing open that would stop the emulator or the
+// player from renaming or removing the file or its folder.
+TEST(FollowedFile, AndItsFolderCanBeRenamedAndRemoved) {
+    test::ScratchDir dir;
+    const fs::path folder = dir.path() / "states";
+    fs::create_directory(folder);
+    const fs::path file = folder / "slot.st2";
+    test::WriteBytes(file, test::MakePartyFile());
+    test::EditorDriver editor;
+    editor.LoadThroughDialog(test::QPath(file));
+    ASSERT_EQ(editor.window().CurrentFile(), test::QPath(file));
+    auto* follower = editor.window().findChild<FileFollower*>();
+    ASSERT_NE(follower, nullptr);
+
+    // Each step, then the look the editor takes after it.
+    const auto step = [follower](const char* what, const std::function<void(std::error_code&)>& act) {
+        QSignalSpy looked(follower, &FileFollower::MayHaveChanged);
+        std::error_code error;
+        act(error);
+        EXPECT_FALSE(error) << what << ": " << error.message();
+        EXPECT_TRUE(looked.wait(kWait)) << what << ": the editor was told";
+    };
+    const fs::path renamedFile = folder / "renamed.st2";
+    const fs::path renamedFolder = dir.path() / "renamed";
+    step("renaming the file", [&](std::error_code& e) { fs::rename(file, renamedFile, e); });
+    step("renaming it back", [&](std::error_code& e) { fs::rename(renamedFile, file, e); });
+    std::error_code error;
+    fs::rename(folder, renamedFolder, error);
+    EXPECT_FALSE(error) << "renaming the folder: " << error.message();
+    // A folder renamed as a whole may bring no notice: the look when the
+    // user comes back to the window finds the file gone from its name.
+    QWidget elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+    editor.Activate();
+    auto* notice = editor.window().findChild<ChangeNotice*>();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->isVisible()) << "the file is gone from under its name";
+    QTest::keyClick(notice, Qt::Key_Escape);
+
+    fs::rename(renamedFolder, folder, error);
+    EXPECT_FALSE(error) << "renaming the folder back: " << error.message();
+    fs::remove(file, error);
+    EXPECT_FALSE(error) << "removing the file: " << error.message();
+    fs::remove(folder, error);
+    EXPECT_FALSE(error) << "removing the folder: " << error.message();
+    EXPECT_FALSE(fs::exists(folder));
+}
+
 TEST(FileReloadBeforeALoad, IsDisabled) {
     test::EditorDriver editor;
     EXPECT_FALSE(editor.Find<QAction>("mnuFileReload")->isEnabled());
