@@ -34,12 +34,7 @@ std::string SystemText(DWORD error) {
     if (length == 0 || buffer == nullptr) return "system error " + std::to_string(error);
     std::string text = Utf8(buffer, static_cast<int>(length));
     ::LocalFree(buffer);
-    // The system's sentences end with a full stop and a line break; the
-    // editor puts its own punctuation after the text.
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ' || text.back() == '.')) {
-        text.pop_back();
-    }
-    return text;
+    return SystemWords(std::move(text));
 }
 
 IoResult Failed() { return IoResult::Failed(SystemText(::GetLastError())); }

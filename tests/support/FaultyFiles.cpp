@@ -13,6 +13,7 @@ const char* Name(Call call) {
         case Call::Write: return "write";
         case Call::Sync: return "sync";
         case Call::Close: return "close";
+        case Call::Open: return "open";
     }
     return "call";
 }
@@ -28,18 +29,29 @@ public:
     IoResult ReadAt(std::uint64_t offset, std::span<std::uint8_t> into) override {
         const PlannedFault* planned = files_.Planned(Call::Read);
         if (planned == nullptr) return inner_->ReadAt(offset, into);
-        if (planned->fault == Fault::Fail) return IoResult::Failed(FaultText(Call::Read, planned->nth));
-        if (planned->fault == Fault::Short) return inner_->ReadAt(offset, into.first(Half(into.size())));
+        switch (planned->fault) {
+            case Fault::Fail: return IoResult::Failed(FaultText(Call::Read, planned->nth));
+            case Fault::Short: return inner_->ReadAt(offset, into.first(Half(into.size())));
+            case Fault::Nothing: return IoResult::Ok();
+            case Fault::Corrupt: break;
+        }
         IoResult read = inner_->ReadAt(offset, into);
-        for (std::size_t i = 0; i < read.bytes; ++i) into[i] = static_cast<std::uint8_t>(~into[i]);
+        for (std::size_t i = 0; i < read.bytes; ++i) {
+            if (!planned->only || *planned->only == offset + i) into[i] = static_cast<std::uint8_t>(~into[i]);
+        }
         return read;
     }
 
     IoResult WriteAt(std::uint64_t offset, std::span<const std::uint8_t> bytes) override {
         const PlannedFault* planned = files_.Planned(Call::Write);
-        if (planned == nullptr || planned->fault == Fault::Corrupt) return inner_->WriteAt(offset, bytes);
-        if (planned->fault == Fault::Fail) return IoResult::Failed(FaultText(Call::Write, planned->nth));
-        return inner_->WriteAt(offset, bytes.first(Half(bytes.size())));
+        if (planned == nullptr) return inner_->WriteAt(offset, bytes);
+        switch (planned->fault) {
+            case Fault::Fail: return IoResult::Failed(FaultText(Call::Write, planned->nth));
+            case Fault::Short: return inner_->WriteAt(offset, bytes.first(Half(bytes.size())));
+            case Fault::Nothing: return IoResult::Ok();
+            case Fault::Corrupt: break;
+        }
+        return inner_->WriteAt(offset, bytes);
     }
 
     IoResult Sync() override {
@@ -73,6 +85,10 @@ const PlannedFault* FaultyFiles::Planned(Call call) {
 }
 
 Opened FaultyFiles::Open(const std::filesystem::path& path, Access access) {
+    const PlannedFault* planned = Planned(Call::Open);
+    if (planned != nullptr && planned->fault == Fault::Fail) {
+        return {nullptr, OpenProblem::Other, FaultText(Call::Open, planned->nth)};
+    }
     Opened opened = inner_.Open(path, access);
     if (opened.file) opened.file = std::make_unique<FaultyFile>(*this, std::move(opened.file));
     return opened;

@@ -27,6 +27,17 @@ Bytes MakeStateBytes(std::size_t size, std::uint32_t seed) {
     return bytes;
 }
 
+PartyData Marked(PartyData data) {
+    data.CurChar = 3;
+    data.Chars(1).Tail[3] = static_cast<std::uint8_t>(data.Chars(1).Tail[3] ^ 0x5A);
+    data.Chars(2).Atk = static_cast<std::uint8_t>(data.Chars(2).Atk + 77);
+    data.Chars(4).HPR = static_cast<std::int16_t>(data.Chars(4).HPR ^ 0x4D2);
+    data.Items(32) = static_cast<std::uint8_t>(data.Items(32) + 24);
+    data.MoneyLow = static_cast<std::int16_t>(data.MoneyLow ^ 5);
+    data.MoneyHigh = static_cast<std::uint8_t>(data.MoneyHigh ^ 9);
+    return data;
+}
+
 Bytes ReadBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw std::runtime_error("cannot read " + path.string());

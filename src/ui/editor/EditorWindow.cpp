@@ -4,7 +4,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
-#include <QDir>
 #include <QFileInfo>
 #include <QLayout>
 #include <QMenuBar>
@@ -23,6 +22,7 @@
 #include "InventoryPanel.h"
 #include "ItemNames.h"
 #include "LeadingNumber.h"
+#include "Messages.h"
 #include "ProgramArt.h"
 #include "StateFile.h"
 #include "Twips.h"
@@ -155,7 +155,7 @@ void EditorWindow::LoadFile(const QString& file) {
         }
     }
     if (!outcome) {
-        Warn(tr("Could not load \"%1\":\n%2.").arg(QDir::toNativeSeparators(file), QString::fromStdString(outcome.reason)));
+        Warn(Messages::Failed(FileTask::Load, file, outcome));
     }
 }
 
@@ -168,8 +168,7 @@ void EditorWindow::Save() {
         outcome = SaveCurrent(money, IfChanged::Overwrite);
     }
     if (!outcome) {
-        Warn(tr("Could not save \"%1\":\n%2.\n\nYour changes are still in the editor; save again once the cause is fixed.")
-                 .arg(QDir::toNativeSeparators(currentFile_), QString::fromStdString(outcome.reason)));
+        Warn(Messages::Failed(FileTask::Save, currentFile_, outcome));
     }
 }
 
@@ -181,13 +180,9 @@ FileOutcome EditorWindow::SaveCurrent(double money, IfChanged ifChanged) {
 }
 
 bool EditorWindow::AskToSaveOverChanges() {
-    QMessageBox question(QMessageBox::Question, windowTitle(),
-                         tr("The party, inventory or money in \"%1\" changed on disk since it was loaded, "
-                            "for example by the emulator saving into this slot.\n\n"
-                            "Save your edits over them, or cancel and keep your edits in the editor?")
-                             .arg(QDir::toNativeSeparators(currentFile_)),
+    QMessageBox question(QMessageBox::Question, windowTitle(), Messages::ChangedOnDisk(currentFile_),
                          QMessageBox::Save | QMessageBox::Cancel, this);
-    question.button(QMessageBox::Save)->setText(tr("&Save Over Them"));
+    question.button(QMessageBox::Save)->setText(Messages::SaveOverChanges());
     question.setDefaultButton(QMessageBox::Cancel);
     question.setEscapeButton(QMessageBox::Cancel);
     return question.exec() == QMessageBox::Save;
