@@ -63,7 +63,10 @@ protected:
 private:
     void Restore(const Value& value) {
         history_.EndTyping();  // typing after an undo or redo is a new step
+        const bool wasRestoring = history_.Restoring();
+        history_.SetRestoring(true);
         Put(value);
+        history_.SetRestoring(wasRestoring);
     }
 
     Value before_;
@@ -143,15 +146,27 @@ EditHistory::EditHistory(QUndoStack& stack, PartyData& data, EditView& view)
     : stack_(stack), data_(data), view_(view) {}
 
 void EditHistory::FieldEdited(int member, RecordField field, const QString& name, int before, int after, Joins joins) {
-    if (before != after) stack_.push(new FieldStep(*this, member, field, name, before, after, joins));
+    if (before != after) Record(new FieldStep(*this, member, field, name, before, after, joins));
 }
 
 void EditHistory::SlotEdited(int slot, std::uint8_t before, std::uint8_t after) {
-    if (before != after) stack_.push(new SlotStep(*this, slot, before, after));
+    if (before != after) Record(new SlotStep(*this, slot, before, after));
 }
 
 void EditHistory::MoneyEdited(const QString& before, const QString& after) {
-    if (before != after) stack_.push(new MoneyStep(*this, before, after));
+    if (before != after) Record(new MoneyStep(*this, before, after));
+}
+
+void EditHistory::Record(QUndoCommand* step) {
+    // A control that shows a restored value stores what the step stored:
+    // an edit here would be the program's own, and pushing it now would
+    // change the stack in the middle of its undo or redo.
+    Q_ASSERT_X(!restoring_, "EditHistory", "a control recorded an edit while a step was restored");
+    if (restoring_) {
+        delete step;
+        return;
+    }
+    stack_.push(step);
 }
 
 }  // namespace quiltmere

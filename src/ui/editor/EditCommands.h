@@ -11,6 +11,7 @@
 
 #include "PartyData.h"
 
+class QUndoCommand;
 class QUndoStack;
 
 namespace quiltmere {
@@ -62,16 +63,24 @@ public:
     // redone): the next edit starts a step of its own.
     void EndTyping() { ++run_; }
 
-    QUndoStack& Stack() { return stack_; }
     PartyData& Data() { return data_; }
     EditView& View() { return view_; }
     int Run() const { return run_; }
 
+    // While a step is undone or redone, what it stores and shows is no edit
+    // of the user's; the controls that show it must record nothing.
+    bool Restoring() const { return restoring_; }
+    void SetRestoring(bool restoring) { restoring_ = restoring; }
+
 private:
+    // Pushes the step, unless a step is being restored.
+    void Record(QUndoCommand* step);
+
     QUndoStack& stack_;
     PartyData& data_;
     EditView& view_;
     int run_ = 0;
+    bool restoring_ = false;
 };
 
 }  // namespace quiltmere
