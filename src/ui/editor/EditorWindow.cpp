@@ -1,6 +1,7 @@
 #include "EditorWindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -100,9 +101,29 @@ void EditorWindow::BuildMenus() {
     QAction* mnuFileExit = mnuFile->addAction(tr("&Exit"), this, &QWidget::close);
     mnuFileExit->setObjectName("mnuFileExit");
 
+    BuildEditMenu();
+
     QAction* mnuFileAbout = menuBar()->addAction(tr("&About"));
     mnuFileAbout->setObjectName("mnuFileAbout");
     connect(mnuFileAbout, &QAction::triggered, this, [this] { AboutWindow(this).exec(); });
+}
+
+void EditorWindow::BuildEditMenu() {
+    QMenu* mnuEdit = menuBar()->addMenu(tr("&Edit"));
+    mnuEdit->setObjectName("mnuEdit");
+    // Each entry names its step ("Undo Atk of Chr #2") and is disabled when
+    // there is none.
+    QAction* mnuEditUndo = undoStack_.createUndoAction(this, tr("&Undo"));
+    mnuEditUndo->setObjectName("mnuEditUndo");
+    mnuEditUndo->setShortcuts(UndoKeys());
+    mnuEdit->addAction(mnuEditUndo);
+    QAction* mnuEditRedo = undoStack_.createRedoAction(this, tr("&Redo"));
+    mnuEditRedo->setObjectName("mnuEditRedo");
+    mnuEditRedo->setShortcuts(RedoKeys());
+    mnuEdit->addAction(mnuEditRedo);
+
+    // Typing into one box is one step until the focus leaves it.
+    connect(qApp, &QApplication::focusChanged, this, [this] { history_.EndTyping(); });
 }
 
 void EditorWindow::BuildTabStrips(QWidget* client) {
@@ -110,14 +131,14 @@ void EditorWindow::BuildTabStrips(QWidget* client) {
     auto* itemNames = new QStringListModel(ItemNames(), this);
 
     tbsOptions_ = AddTabStrip(client, "tbsOptions", TwipsRect(120, 240, 6015, 3735),
-                              {tr("Chr #1"), tr("Chr #2"), tr("Chr #3"), tr("Chr #4")});
+                              {MemberCaption(1), MemberCaption(2), MemberCaption(3), MemberCaption(4)});
     connect(tbsOptions_, &QTabWidget::currentChanged, this, &EditorWindow::DisplaySelectedMember);
-    page_ = new CharacterPage(data_, itemNames, client);
+    page_ = new CharacterPage(data_, history_, historyKeys_, itemNames, client);
     page_->setGeometry(TwipsRect(360, 840, 5415, 3015));
     page_->setEnabled(false);  // no member to show before a file has loaded
 
     AddTabStrip(client, "TabStrip1", TwipsRect(6480, 240, 3495, 3735), {tr("Misc.")});
-    inventory_ = new InventoryPanel(data_, itemNames, client);
+    inventory_ = new InventoryPanel(data_, history_, historyKeys_, itemNames, client);
     inventory_->setGeometry(TwipsRect(6600, 720, 3255, 3135));
 }
 
@@ -152,6 +173,7 @@ void EditorWindow::LoadFile(const QString& file) {
             page_->setEnabled(true);
             inventory_->ShowLoaded();
             DisplaySelectedMember();
+            undoStack_.clear();  // a new file, a new history
         }
     }
     if (!outcome) {
@@ -175,7 +197,10 @@ void EditorWindow::Save() {
 FileOutcome EditorWindow::SaveCurrent(double money, IfChanged ifChanged) {
     BusyCursor busy;  // until the window shows what is now stored
     FileOutcome outcome = SaveState(files_, ToPath(currentFile_), data_, money, seen_, ifChanged);
-    if (outcome) inventory_->ShowLoaded();
+    if (outcome) {
+        inventory_->ShowLoaded();
+        undoStack_.setClean();  // the window now shows what the file holds
+    }
     return outcome;
 }
 
@@ -192,6 +217,18 @@ void EditorWindow::DisplaySelectedMember() {
     if (currentFile_.isEmpty()) return;  // nothing loaded, nothing to show
     page_->Display(tbsOptions_->currentIndex() + 1);
 }
+
+void EditorWindow::ShowMember(int member) {
+    if (tbsOptions_->currentIndex() == member - 1) {
+        DisplaySelectedMember();
+    } else {
+        tbsOptions_->setCurrentIndex(member - 1);  // displays the member
+    }
+}
+
+void EditorWindow::ShowSlot(int slot) { inventory_->SelectSlot(slot); }
+
+void EditorWindow::ShowMoney(const QString& text) { inventory_->ShowMoney(text); }
 
 void EditorWindow::Warn(const QString& text) { QMessageBox::warning(this, windowTitle(), text); }
 
