@@ -16,12 +16,8 @@
 #include "StateFixture.h"
 
 #if defined(_WIN32)
-#ifndef NOMINMAX
 #define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
-#endif
 #include <windows.h>
 #endif
 
