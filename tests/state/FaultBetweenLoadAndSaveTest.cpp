@@ -98,10 +98,7 @@ const Change kChanges[] = {
     {"replaced_by_a_shorter_file",
      [](const fs::path& file, const Bytes& original) {
          const Bytes shorter(original.begin(), original.begin() + 300);
-         fs::path other = file;
-         other += ".new";
-         test::WriteBytes(other, shorter);
-         fs::rename(other, file);
+         test::ReplaceByRename(file, shorter);
          return Changed{{fs::file_type::regular, shorter}, nullptr, ""};
      },
      FileStep::Facts, FailureKind::TooShort},

@@ -20,6 +20,14 @@ const char* Name(Call call) {
 
 std::size_t Half(std::size_t size) { return std::max<std::size_t>(size / 2, 1); }
 
+// What a call planned to fail or to move nothing returns in its place.
+std::optional<IoResult> Instead(const PlannedFault* planned, Call call) {
+    if (planned == nullptr) return std::nullopt;
+    if (planned->fault == Fault::Fail) return IoResult::Failed(FaultText(call, planned->nth));
+    if (planned->fault == Fault::Nothing) return IoResult::Ok();
+    return std::nullopt;
+}
+
 class FaultyFile final : public OpenFile {
 public:
     FaultyFile(FaultyFiles& files, std::unique_ptr<OpenFile> inner) : files_(files), inner_(std::move(inner)) {}
@@ -28,13 +36,9 @@ public:
 
     IoResult ReadAt(std::uint64_t offset, std::span<std::uint8_t> into) override {
         const PlannedFault* planned = files_.Planned(Call::Read);
+        if (auto instead = Instead(planned, Call::Read)) return *instead;
         if (planned == nullptr) return inner_->ReadAt(offset, into);
-        switch (planned->fault) {
-            case Fault::Fail: return IoResult::Failed(FaultText(Call::Read, planned->nth));
-            case Fault::Short: return inner_->ReadAt(offset, into.first(Half(into.size())));
-            case Fault::Nothing: return IoResult::Ok();
-            case Fault::Corrupt: break;
-        }
+        if (planned->fault == Fault::Short) return inner_->ReadAt(offset, into.first(Half(into.size())));
         IoResult read = inner_->ReadAt(offset, into);
         for (std::size_t i = 0; i < read.bytes; ++i) {
             if (!planned->only || *planned->only == offset + i) into[i] = static_cast<std::uint8_t>(~into[i]);
@@ -44,13 +48,8 @@ public:
 
     IoResult WriteAt(std::uint64_t offset, std::span<const std::uint8_t> bytes) override {
         const PlannedFault* planned = files_.Planned(Call::Write);
-        if (planned == nullptr) return inner_->WriteAt(offset, bytes);
-        switch (planned->fault) {
-            case Fault::Fail: return IoResult::Failed(FaultText(Call::Write, planned->nth));
-            case Fault::Short: return inner_->WriteAt(offset, bytes.first(Half(bytes.size())));
-            case Fault::Nothing: return IoResult::Ok();
-            case Fault::Corrupt: break;
-        }
+        if (auto instead = Instead(planned, Call::Write)) return *instead;
+        if (planned != nullptr && planned->fault == Fault::Short) return inner_->WriteAt(offset, bytes.first(Half(bytes.size())));
         return inner_->WriteAt(offset, bytes);
     }
 

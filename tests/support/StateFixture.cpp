@@ -50,6 +50,13 @@ void WriteBytes(const fs::path& path, const Bytes& bytes) {
     if (!out) throw std::runtime_error("cannot write " + path.string());
 }
 
+void ReplaceByRename(const fs::path& file, const Bytes& bytes) {
+    fs::path other = file;
+    other += ".new";
+    WriteBytes(other, bytes);
+    fs::rename(other, file);
+}
+
 namespace {
 std::size_t RecordOffset(int member) { return kPartyOffset + static_cast<std::size_t>(member - 1) * kRecordSize; }
 }  // namespace

@@ -27,6 +27,10 @@ void WriteBytes(const std::filesystem::path& path, const Bytes& bytes);
 // what shows that a refused load or save left the data alone.
 PartyData Marked(PartyData data = {});
 
+// Puts a new file holding `bytes` in the place of `file`, as a program does
+// that saves by writing another file and renaming it over the old one.
+void ReplaceByRename(const std::filesystem::path& file, const Bytes& bytes);
+
 // Party member `member` (1 to 4) as stored in a file's bytes.
 CharRecord RecordIn(const Bytes& bytes, int member);
 void PutRecord(Bytes& bytes, int member, const CharRecord& record);
