@@ -1,7 +1,7 @@
 // Puts arbitrary bytes of arbitrary length as a state file into an
 // in-memory file, loads it, edits the party from the same bytes, saves
-// (perhaps with one call of the save planned to fail, write short or read
-// back wrong bytes) and loads again, and requires:
+// (perhaps with one call of the save planned to fail, move part of its bytes
+// or none, or read back wrong bytes) and loads again, and requires:
 // - a file shorter than 529 bytes is refused by load and save alike, as a
 //   file too short, and neither the file nor the data in memory changes;
 // - otherwise the load reads exactly the three regions; a save that
@@ -130,14 +130,14 @@ void CheckRefused(qt::MemoryFiles& disk, const Bytes& bytes) {
 }
 
 // No fault, or one call of the save that fails, moves half its bytes or
-// (a read) returns them inverted.
+// none, or (a read) returns them inverted.
 std::vector<qt::PlannedFault> OneFault(FuzzedDataProvider& input) {
     using qt::Call;
     using qt::Fault;
     if (input.ConsumeBool()) return {};
-    const auto call = static_cast<Call>(input.ConsumeIntegralInRange<int>(0, 3));
+    const auto call = static_cast<Call>(input.ConsumeIntegralInRange<int>(0, 4));  // Read .. Open
     const int nth = input.ConsumeIntegralInRange<int>(1, 4);
-    const auto fault = static_cast<Fault>(input.ConsumeIntegralInRange<int>(0, 2));
+    const auto fault = static_cast<Fault>(input.ConsumeIntegralInRange<int>(0, 3));  // Fail .. Nothing
     return {{call, nth, fault}};
 }
 

@@ -117,7 +117,7 @@ std::optional<FileFailure> ReadHead(OpenFile& file, Head& head, FileStep step) {
     return std::nullopt;
 }
 
-// Writes all of `bytes` at `offset`, call after call.
+// Writes all of a region's bytes at its offset, call after call.
 std::optional<FileFailure> WriteFully(OpenFile& file, const RegionBytes& region) {
     std::size_t put = 0;
     while (put < region.bytes.size()) {
@@ -129,12 +129,12 @@ std::optional<FileFailure> WriteFully(OpenFile& file, const RegionBytes& region)
     return std::nullopt;
 }
 
-std::optional<FileFailure> Synced(OpenFile& file) {
+std::optional<FileFailure> SyncToDisk(OpenFile& file) {
     if (const IoResult synced = file.Sync(); !synced) return SystemFailure(FileStep::Sync, *synced.error);
     return std::nullopt;
 }
 
-std::optional<FileFailure> Closed(OpenFile& file) {
+std::optional<FileFailure> CloseFile(OpenFile& file) {
     if (const IoResult closed = file.Close(); !closed) return SystemFailure(FileStep::Close, *closed.error);
     return std::nullopt;
 }
@@ -203,13 +203,13 @@ std::optional<FileFailure> PutBack(OpenFile& file, const Regions& original) {
         auto failed = WriteFully(file, region);
         if (failed && !failure) failure = std::move(failed);
     }
-    if (auto failed = Synced(file); failed && !failure) failure = std::move(failed);
+    if (auto failed = SyncToDisk(file); failed && !failure) failure = std::move(failed);
     return failure;
 }
 
 std::optional<FileFailure> PutBackAndClose(OpenFile& file, const Regions& original) {
     std::optional<FileFailure> failure = PutBack(file, original);
-    if (auto failed = Closed(file); failed && !failure) failure = std::move(failed);
+    if (auto failed = CloseFile(file); failed && !failure) failure = std::move(failed);
     return failure;
 }
 
@@ -283,13 +283,13 @@ FileOutcome SaveState(FileSystem& files, const fs::path& path, PartyData& data, 
     const Regions edits = Encode(data, money);
     Regions stored;
     std::optional<FileFailure> failure = WriteRegions(file, edits);
-    if (!failure) failure = Synced(file);
+    if (!failure) failure = SyncToDisk(file);
     if (!failure) failure = ReadBackAndCompare(file, edits, stored);
     if (failure) return Undone(std::move(*failure), PutBackAndClose(file, original));
 
     // Close; a close that fails may have lost the writes, so they are put
     // back through a new handle.
-    if (auto notClosed = Closed(file)) {
+    if (auto notClosed = CloseFile(file)) {
         return Undone(std::move(*notClosed), PutBackByReopening(files, path, state.facts.identity, original));
     }
 

@@ -12,6 +12,8 @@ std::ostream& Named(std::ostream& os, Enum value, const char* const (&names)[N])
 
 }  // namespace
 
+std::ostream& operator<<(std::ostream& os, Access access) { return Named(os, access, {"Read", "ReadWrite"}); }
+
 std::ostream& operator<<(std::ostream& os, FileStep step) {
     return Named(os, step, {"None", "Open", "Facts", "Read", "Write", "Sync", "ReadBack", "Compare", "Close"});
 }

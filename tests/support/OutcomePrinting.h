@@ -1,5 +1,6 @@
-// How a test shows a load's or a save's outcome when a check fails, e.g.
-// "PutBack after Write of Party: SystemError (injected failure of write 1)".
+// How a test shows a file access, and a load's or a save's outcome, when a
+// check fails, e.g. "PutBack after Write of Party: SystemError (injected
+// failure of write 1)".
 #pragma once
 
 #include <ostream>
@@ -8,6 +9,7 @@
 
 namespace quiltmere {
 
+std::ostream& operator<<(std::ostream& os, Access access);
 std::ostream& operator<<(std::ostream& os, FileStep step);
 std::ostream& operator<<(std::ostream& os, FailureKind kind);
 std::ostream& operator<<(std::ostream& os, Region region);
