@@ -57,14 +57,29 @@ fresh_run() {
         cores=(taskset -c "0-$((FRESH_CORES - 1))")
     fi
     mapfile -t env < <(fresh_env)
-    "${cores[@]}" unshare --mount --pid --fork --kill-child --propagation private -- /bin/bash -c '
+    "${cores[@]}" env --default-signal=INT,QUIT unshare --mount --pid --fork --kill-child --propagation private -- /bin/bash -c '
         set -e
         root="$1"; shift
         mount -t proc proc "$root/proc"
         mount --rbind /sys "$root/sys"
         mount --rbind /dev "$root/dev"
         exec chroot "$root" env -i "$@"
-    ' fresh-root "$root" "${env[@]}" /bin/bash -c "$command" </dev/null
+    ' fresh-root "$root" "${env[@]}" /bin/bash -c "$command" </dev/null &
+    # unshare ignores Ctrl+C while it waits, and so does the first process
+    # of the namespace; killing unshare takes the whole namespace with it.
+    local pid=$! status=0
+    trap "kill -KILL $pid 2>/dev/null; exit 130" INT
+    trap "kill -KILL $pid 2>/dev/null; exit 143" TERM
+    wait "$pid" || status=$?
+    fresh_traps
+    return "$status"
+}
+
+# What a script using the roots does on Ctrl+C or a TERM signal: it exits,
+# so that its EXIT trap removes its roots.
+fresh_traps() {
+    trap 'exit 130' INT
+    trap 'exit 143' TERM
 }
 
 # Makes the base system when the cache has none, and prints its folder.
