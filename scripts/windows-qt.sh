@@ -93,7 +93,7 @@ apt-get "${apt_opts[@]}" -q update >>"$log" 2>&1
 srcdir="$(find "$work/src" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)"
 [ -n "$srcdir" ] || { echo "apt-get source left no qt6-base folder" >&2; exit 1; }
 
-echo "Configuring and building Qt (about 8 minutes on 15 cores, 20 on 2)." >&2
+echo "Configuring and building Qt, once (docs/windows.md says how long it takes)." >&2
 cmake -S "$srcdir" -B "$work/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DCMAKE_INSTALL_PREFIX="$prefix" "${qt_settings[@]}" >>"$log" 2>&1
 cmake --build "$work/build" >>"$log" 2>&1
