@@ -25,8 +25,7 @@ source scripts/fresh-root.sh
 base="$(fresh_base)"
 scratch="$(mktemp -d "$FRESH_CACHE/deb-check.XXXXXX")"
 trap 'fresh_remove "$scratch"' EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
+fresh_traps
 root="$scratch/root"
 fresh_root "$base" "$root"
 mkdir -p "$root/check"

@@ -42,8 +42,7 @@ if [ -n "$keep" ]; then
 else
     trap 'fresh_remove "$scratch"' EXIT
 fi
-trap 'exit 130' INT
-trap 'exit 143' TERM
+fresh_traps
 
 root="$scratch/ci"
 echo "Copying the base system to $root and cloning $commit ($sha) into /root/quiltmere there." >&2
