@@ -15,11 +15,4 @@ void WriteInPlace(const fs::path& file, std::size_t offset, std::uint8_t value) 
     ASSERT_TRUE(out.flush()) << "the other program's write";
 }
 
-void ReplaceByRename(const fs::path& file, const Bytes& bytes) {
-    fs::path beside = file;
-    beside += ".new";
-    WriteBytes(beside, bytes);
-    fs::rename(beside, file);
-}
-
 }  // namespace quiltmere::test

@@ -1,6 +1,6 @@
 // What another program (the emulator) does to the state file the editor
-// holds: writes into it in place, or writes a new file beside it and renames
-// that over it.
+// holds: writes into it in place. (Replacing it by a rename is
+// ReplaceByRename, in StateFixture.h.)
 #pragma once
 
 #include <cstddef>
@@ -14,8 +14,5 @@ namespace quiltmere::test {
 // Writes one byte into the file in place, as the emulator does when it
 // saves into the slot.
 void WriteInPlace(const std::filesystem::path& file, std::size_t offset, std::uint8_t value);
-
-// Writes `bytes` into a new file beside `file` and renames it over `file`.
-void ReplaceByRename(const std::filesystem::path& file, const Bytes& bytes);
 
 }  // namespace quiltmere::test

@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "Messages.h"
+
 namespace quiltmere {
 
 namespace {
@@ -19,7 +21,7 @@ constexpr int kGiveBackMilliseconds = 250;
 
 ChangeNotice::ChangeNotice(QWidget* owner) : QDialog(owner, Qt::Tool) {
     setObjectName("ChangeNotice");
-    setWindowTitle(tr("File Changed on Disk"));
+    setWindowTitle(Messages::NoticeTitle());
     setModal(false);
     // Shown beside the window, not in its place: the box being typed into
     // keeps the focus.
@@ -32,9 +34,9 @@ ChangeNotice::ChangeNotice(QWidget* owner) : QDialog(owner, Qt::Tool) {
     text_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto* buttons = new QDialogButtonBox(this);
-    reload_ = buttons->addButton(tr("&Reload"), QDialogButtonBox::AcceptRole);
+    reload_ = buttons->addButton(Messages::ReloadButton(), QDialogButtonBox::AcceptRole);
     reload_->setObjectName("cmdReload");
-    keep_ = buttons->addButton(tr("&Keep My Edits"), QDialogButtonBox::RejectRole);
+    keep_ = buttons->addButton(Messages::KeepButton(), QDialogButtonBox::RejectRole);
     keep_->setObjectName("cmdKeep");
     keep_->setDefault(true);
     connect(reload_, &QPushButton::clicked, this, [this] {

@@ -5,7 +5,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
-#include <QDir>
 #include <QFileInfo>
 #include <QLayout>
 #include <QMenuBar>
@@ -21,7 +20,6 @@
 #include "AboutWindow.h"
 #include "BusyCursor.h"
 #include "ChangeNotice.h"
-#include "ChangeWords.h"
 #include "CharacterPage.h"
 #include "Differences.h"
 #include "FileFollower.h"
@@ -29,6 +27,7 @@
 #include "ItemNames.h"
 #include "LeadingNumber.h"
 #include "Marks.h"
+#include "Messages.h"
 #include "MoneyCodec.h"
 #include "ProgramArt.h"
 #include "StateFile.h"
@@ -112,9 +111,29 @@ void EditorWindow::BuildMenus() {
     QAction* mnuFileExit = mnuFile->addAction(tr("&Exit"), this, &QWidget::close);
     mnuFileExit->setObjectName("mnuFileExit");
 
+    BuildEditMenu();
+
     QAction* mnuFileAbout = menuBar()->addAction(tr("&About"));
     mnuFileAbout->setObjectName("mnuFileAbout");
     connect(mnuFileAbout, &QAction::triggered, this, [this] { AboutWindow(this).exec(); });
+}
+
+void EditorWindow::BuildEditMenu() {
+    QMenu* mnuEdit = menuBar()->addMenu(tr("&Edit"));
+    mnuEdit->setObjectName("mnuEdit");
+    // Each entry names its step ("Undo Atk of Chr #2") and is disabled when
+    // there is none.
+    QAction* mnuEditUndo = undoStack_.createUndoAction(this, tr("&Undo"));
+    mnuEditUndo->setObjectName("mnuEditUndo");
+    mnuEditUndo->setShortcuts(UndoKeys());
+    mnuEdit->addAction(mnuEditUndo);
+    QAction* mnuEditRedo = undoStack_.createRedoAction(this, tr("&Redo"));
+    mnuEditRedo->setObjectName("mnuEditRedo");
+    mnuEditRedo->setShortcuts(RedoKeys());
+    mnuEdit->addAction(mnuEditRedo);
+
+    // Typing into one box is one step until the focus leaves it.
+    connect(qApp, &QApplication::focusChanged, this, [this] { history_.EndTyping(); });
 }
 
 void EditorWindow::BuildTabStrips(QWidget* client) {
@@ -122,18 +141,21 @@ void EditorWindow::BuildTabStrips(QWidget* client) {
     auto* itemNames = new QStringListModel(ItemNames(), this);
 
     tbsOptions_ = AddTabStrip(client, "tbsOptions", TwipsRect(120, 240, 6015, 3735),
-                              {tr("Chr #1"), tr("Chr #2"), tr("Chr #3"), tr("Chr #4")});
+                              {MemberCaption(1), MemberCaption(2), MemberCaption(3), MemberCaption(4)});
     connect(tbsOptions_, &QTabWidget::currentChanged, this, &EditorWindow::DisplaySelectedMember);
-    page_ = new CharacterPage(data_, itemNames, client);
+    page_ = new CharacterPage(data_, history_, historyKeys_, itemNames, client);
     page_->setGeometry(TwipsRect(360, 840, 5415, 3015));
     page_->setEnabled(false);  // no member to show before a file has loaded
 
     miscStrip_ = AddTabStrip(client, "TabStrip1", TwipsRect(6480, 240, 3495, 3735), {tr("Misc.")});
-    inventory_ = new InventoryPanel(data_, itemNames, client);
+    inventory_ = new InventoryPanel(data_, history_, historyKeys_, itemNames, client);
     inventory_->setGeometry(TwipsRect(6600, 720, 3255, 3135));
 
+    // The marks follow every edit, and every undo and redo (a restored
+    // check box, say, stores nothing through its control).
     connect(page_, &CharacterPage::Edited, this, &EditorWindow::RefreshMarks);
     connect(inventory_, &InventoryPanel::Edited, this, &EditorWindow::RefreshMarks);
+    connect(&undoStack_, &QUndoStack::indexChanged, this, &EditorWindow::RefreshMarks);
 }
 
 void EditorWindow::SetFocusOrder() {
@@ -171,6 +193,7 @@ void EditorWindow::LoadFile(const QString& file) {
             page_->setEnabled(true);
             inventory_->ShowLoaded();
             DisplaySelectedMember();
+            undoStack_.clear();  // a new file, a new history
             RefreshMarks();
             if (follower_ == nullptr) {
                 follower_ = new FileFollower(this);
@@ -180,7 +203,7 @@ void EditorWindow::LoadFile(const QString& file) {
         }
     }
     if (!outcome) {
-        Warn(tr("Could not load \"%1\":\n%2.").arg(QDir::toNativeSeparators(file), QString::fromStdString(outcome.reason)));
+        Warn(Messages::Failed(FileTask::Load, file, outcome));
     }
 }
 
@@ -194,15 +217,17 @@ void EditorWindow::Save() {
     }
     RefreshMarks();
     if (!outcome) {
-        Warn(tr("Could not save \"%1\":\n%2.\n\nYour changes are still in the editor; save again once the cause is fixed.")
-                 .arg(QDir::toNativeSeparators(currentFile_), QString::fromStdString(outcome.reason)));
+        Warn(Messages::Failed(FileTask::Save, currentFile_, outcome));
     }
 }
 
 FileOutcome EditorWindow::SaveCurrent(double money, IfChanged ifChanged) {
     BusyCursor busy;  // until the window shows what is now stored
     FileOutcome outcome = SaveState(files_, ToPath(currentFile_), data_, money, seen_, ifChanged);
-    if (outcome) inventory_->ShowLoaded();
+    if (outcome) {
+        inventory_->ShowLoaded();
+        undoStack_.setClean();  // the window now shows what the file holds
+    }
     return outcome;
 }
 
@@ -212,11 +237,11 @@ bool EditorWindow::AskToSaveOverChanges() {
     std::optional<SeenFile> now;
     QStringList lines;
     if (LoadState(files_, ToPath(currentFile_), onDisk, now)) {
-        lines = ChangeWords::Lines(Differences(now->regions, WindowRegions()), WindowCaptions());
+        lines = Messages::DifferenceLines(Differences(now->regions, WindowRegions()), WindowCaptions());
     }
-    QMessageBox question(QMessageBox::Question, windowTitle(), ChangeWords::SaveOverChanges(currentFile_, lines),
+    QMessageBox question(QMessageBox::Question, windowTitle(), Messages::ChangedOnDisk(currentFile_, lines),
                          QMessageBox::Save | QMessageBox::Cancel, this);
-    question.button(QMessageBox::Save)->setText(tr("&Save Over Them"));
+    question.button(QMessageBox::Save)->setText(Messages::SaveOverChanges());
     question.setDefaultButton(QMessageBox::Cancel);
     question.setEscapeButton(QMessageBox::Cancel);
     return question.exec() == QMessageBox::Save;
@@ -227,9 +252,21 @@ void EditorWindow::DisplaySelectedMember() {
     page_->Display(tbsOptions_->currentIndex() + 1);
 }
 
+void EditorWindow::ShowMember(int member) {
+    if (tbsOptions_->currentIndex() == member - 1) {
+        DisplaySelectedMember();
+    } else {
+        tbsOptions_->setCurrentIndex(member - 1);  // displays the member
+    }
+}
+
+void EditorWindow::ShowSlot(int slot) { inventory_->SelectSlot(slot); }
+
+void EditorWindow::ShowMoney(const QString& text) { inventory_->ShowMoney(text); }
+
 void EditorWindow::Warn(const QString& text) { QMessageBox::warning(this, windowTitle(), text); }
 
-EditorWindow::WindowValues EditorWindow::Values() const { return {data_, inventory_->MoneyText()}; }
+WindowValues EditorWindow::Values() const { return {data_, inventory_->MoneyText()}; }
 
 void EditorWindow::ShowValues(const WindowValues& values) {
     const std::uint8_t member = data_.CurChar;
@@ -283,17 +320,20 @@ void EditorWindow::Reload() {
         if (outcome) ShowReloaded(fromFile, *now);
     }
     if (!outcome) {
-        Warn(tr("Could not reload \"%1\":\n%2.\n\nYour changes are still in the editor.")
-                 .arg(QDir::toNativeSeparators(currentFile_), QString::fromStdString(outcome.reason)));
+        Warn(Messages::Failed(FileTask::Reload, currentFile_, outcome));
     }
 }
 
 void EditorWindow::ShowReloaded(const PartyData& fromFile, const SeenFile& seen) {
+    const WindowValues before = Values();
     seen_ = seen;
     noticed_.reset();
     kept_.reset();
     if (notice_ != nullptr) notice_->hide();
     ShowValues({fromFile, QString::fromStdString(MoneyText(fromFile.MoneyLow, fromFile.MoneyHigh))});
+    // One step: Undo brings back the window as it was before the reload.
+    history_.Reloaded(before, Values());
+    undoStack_.setClean();  // the window now shows what the file holds
 }
 
 void EditorWindow::CheckFile() {
@@ -321,7 +361,7 @@ void EditorWindow::CheckFile() {
         return;
     }
     noticed_ = contents;
-    goneReason_ = outcome.reason;
+    gone_ = outcome;
     TellAboutFile();
 }
 
@@ -332,10 +372,10 @@ void EditorWindow::TellAboutFile() {
         connect(notice_, &ChangeNotice::Kept, this, [this] { kept_ = noticed_; });
     }
     if (noticed_ && *noticed_) {
-        const QStringList lines = ChangeWords::Lines(Differences(**noticed_, WindowRegions()), WindowCaptions());
-        notice_->Tell(ChangeWords::FileChanged(currentFile_, lines), true);
+        const QStringList lines = Messages::DifferenceLines(Differences(**noticed_, WindowRegions()), WindowCaptions());
+        notice_->Tell(Messages::FileChanged(currentFile_, lines), true);
     } else {
-        notice_->Tell(ChangeWords::FileGone(currentFile_, QString::fromStdString(goneReason_)), false);
+        notice_->Tell(Messages::FileGone(currentFile_, gone_), false);
     }
 }
 

@@ -1,11 +1,16 @@
-// The editor's main window: the File menu, the character page on the left,
-// the inventory and money panel on the right. It owns the party data.
+// The editor's main window: the File and Edit menus, the character page on
+// the left, the inventory and money panel on the right. It owns the party
+// data and the history of the user's edits of it.
 #pragma once
 
 #include <QMainWindow>
 #include <QString>
+#include <QUndoStack>
 #include <optional>
 
+#include "EditCommands.h"
+#include "HistoryKeys.h"
+#include "Messages.h"
 #include "PartyData.h"
 #include "StateFile.h"
 
@@ -18,9 +23,8 @@ class ChangeNotice;
 class CharacterPage;
 class FileFollower;
 class InventoryPanel;
-struct Captions;
 
-class EditorWindow : public QMainWindow {
+class EditorWindow : public QMainWindow, private EditView {
     Q_OBJECT
 
 public:
@@ -33,6 +37,10 @@ public:
     // Loads a state file as File > Load does once a file is chosen.
     void LoadFile(const QString& file);
 
+    // The steps of Edit > Undo and Redo. Its clean state is the window
+    // showing what the file holds.
+    QUndoStack& UndoStack() { return undoStack_; }
+
 protected:
     void changeEvent(QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -40,6 +48,7 @@ protected:
 
 private:
     void BuildMenus();
+    void BuildEditMenu();
     void BuildTabStrips(QWidget* client);
     void SetFocusOrder();
     void ChooseAndLoad();
@@ -49,14 +58,13 @@ private:
     void DisplaySelectedMember();
     void Warn(const QString& text);
 
-    // What the window holds: the party data and the money box's text.
-    struct WindowValues {
-        PartyData data;
-        QString money;
-    };
+    // Where undo and redo show what they change.
+    void ShowMember(int member) override;
+    void ShowSlot(int slot) override;
+    void ShowMoney(const QString& text) override;
+    void ShowValues(const WindowValues& values) override;
+
     WindowValues Values() const;
-    // Shows `values`, keeping the member and the slot on display.
-    void ShowValues(const WindowValues& values);
     // The three regions as a save would write them now.
     Regions WindowRegions() const;
     // Some value differs from the file as last loaded, saved or reloaded.
@@ -67,7 +75,8 @@ private:
 
     // File > Reload, and the notice's Reload: reads the file again.
     void Reload();
-    // Shows what the file holds now, which becomes what the marks compare with.
+    // Shows what the file holds now, which becomes what the marks compare
+    // with: one step of the history.
     void ShowReloaded(const PartyData& fromFile, const SeenFile& seen);
     // Looks whether another program changed the file's regions, and reloads
     // or tells the user.
@@ -79,6 +88,11 @@ private:
     using Contents = std::optional<Regions>;
 
     PartyData data_;
+    // Every user edit of a stored value, and every reload, is a step here;
+    // a load starts anew.
+    QUndoStack undoStack_;
+    EditHistory history_{undoStack_, data_, *this};
+    HistoryKeys historyKeys_;
     SystemFiles files_;
     // The current file as it was last loaded or saved, to tell when another
     // program has written it since.
@@ -89,7 +103,7 @@ private:
     // keep their edits over: the notice comes again only for others.
     std::optional<Contents> noticed_;
     std::optional<Contents> kept_;
-    std::string goneReason_;  // why the file could not be read, when it could not
+    FileOutcome gone_;  // why the file could not be read, when it could not
     FileFollower* follower_ = nullptr;  // made once a file has loaded
     ChangeNotice* notice_ = nullptr;
 

@@ -6,10 +6,13 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <utility>
 
-#include "ChangeWords.h"
+#include "HistoryKeys.h"
+#include "ItemList.h"
 #include "ItemNames.h"
 #include "Marks.h"
+#include "Messages.h"
 #include "MoneyCodec.h"
 #include "Twips.h"
 #include "WebAddress.h"
@@ -25,8 +28,9 @@ QString SlotCaption(int slot) { return InventoryPanel::tr("Item Editor - Item #%
 
 }  // namespace
 
-InventoryPanel::InventoryPanel(PartyData& data, QAbstractItemModel* itemNames, QWidget* parent)
-    : QWidget(parent), data_(data) {
+InventoryPanel::InventoryPanel(PartyData& data, EditHistory& history, HistoryKeys& historyKeys,
+                               QAbstractItemModel* itemNames, QWidget* parent)
+    : QWidget(parent), data_(data), history_(history) {
     setObjectName("Picture1");
 
     frame1_ = new QGroupBox(SlotCaption(1), this);
@@ -44,12 +48,10 @@ InventoryPanel::InventoryPanel(PartyData& data, QAbstractItemModel* itemNames, Q
     vsItem_->setFocusPolicy(Qt::StrongFocus);
     connect(vsItem_, &QScrollBar::valueChanged, this, &InventoryPanel::ShowSlot);
 
-    cboItem_ = new QComboBox(frame1_);
+    cboItem_ = new ItemList(itemNames, frame1_);
     cboItem_->setObjectName("cboItem");
     cboItem_->setAccessibleName(tr("Item"));
     cboItem_->setGeometry(TwipsRect(360, 360, 2535, 330));
-    cboItem_->setModel(itemNames);
-    cboItem_->setCurrentIndex(-1);
     connect(cboItem_, &QComboBox::currentIndexChanged, this, &InventoryPanel::StoreItem);
 
     auto* frame2 = new QGroupBox(tr("Money"), this);
@@ -67,7 +69,8 @@ InventoryPanel::InventoryPanel(PartyData& data, QAbstractItemModel* itemNames, Q
     txtMoney_->setGeometry(TwipsRect(840, 480, 2055, 315));
     txtMoney_->setMaxLength(kMoneyLength);
     label3->setBuddy(txtMoney_);
-    connect(txtMoney_, &QLineEdit::textChanged, this, &InventoryPanel::Edited);
+    historyKeys.Watch(txtMoney_);
+    connect(txtMoney_, &QLineEdit::textChanged, this, &InventoryPanel::StoreMoney);
 
     // The web address, sized to its text; a click opens it in the browser.
     auto* lblLink = new WebLinkLabel(WebAddress(), frame2);
@@ -86,7 +89,20 @@ void InventoryPanel::Show(int slot, const QString& money) {
         vsItem_->setValue(slot);
     }
     ShowSlot();
-    txtMoney_->setText(money);
+    ShowMoney(money);
+}
+
+void InventoryPanel::SelectSlot(int slot) {
+    if (vsItem_->value() == slot) {
+        ShowSlot();
+    } else {
+        vsItem_->setValue(slot);  // shows it
+    }
+}
+
+void InventoryPanel::ShowMoney(const QString& text) {
+    money_ = text;
+    txtMoney_->setText(text);
 }
 
 QString InventoryPanel::MoneyText() const { return txtMoney_->text(); }
@@ -96,11 +112,17 @@ int InventoryPanel::Slot() const { return vsItem_->value(); }
 void InventoryPanel::ShowMarks(const std::vector<Difference>& differences) {
     std::optional<QString> slotInFile, moneyInFile;
     for (const Difference& d : differences) {
-        if (d.kind == Difference::Kind::Slot && d.slot == vsItem_->value()) slotInFile = ChangeWords::Item(d.inFile);
+        if (d.kind == Difference::Kind::Slot && d.slot == vsItem_->value()) slotInFile = Messages::Item(d.inFile);
         if (d.kind == Difference::Kind::Money) moneyInFile = QString::number(d.inFile);
     }
     ShowMark(cboItem_, slotInFile);
     ShowMark(txtMoney_, moneyInFile);
+}
+
+void InventoryPanel::StoreMoney(const QString& text) {
+    // The money is the box's text: the edit is stored as it is typed.
+    history_.MoneyEdited(std::exchange(money_, text), text);
+    emit Edited();
 }
 
 void InventoryPanel::ShowSlot() {
@@ -112,7 +134,11 @@ void InventoryPanel::ShowSlot() {
 
 void InventoryPanel::StoreItem() {
     if (cboItem_->currentIndex() < 0) return;
-    data_.Items(vsItem_->value()) = ItemIdFromEntry(cboItem_->currentText());
+    const int slot = vsItem_->value();
+    const std::uint8_t before = data_.Items(slot);
+    data_.Items(slot) = ItemIdFromEntry(cboItem_->currentText());
+    // Showing a slot stores its item back unchanged, and so records nothing.
+    history_.SlotEdited(slot, before, data_.Items(slot));
     emit Edited();
 }
 

@@ -5,7 +5,7 @@
 #include <QStyle>
 #include <QWidget>
 
-#include "ChangeWords.h"
+#include "Messages.h"
 
 namespace quiltmere {
 
@@ -17,7 +17,7 @@ const QColor kChangedTint(255, 236, 179);
 }  // namespace
 
 void ShowMark(QWidget* widget, const std::optional<QString>& inFile) {
-    const QString description = inFile ? ChangeWords::InFile(*inFile) : QString();
+    const QString description = inFile ? Messages::InFile(*inFile) : QString();
     if (widget->accessibleDescription() == description && widget->testAttribute(Qt::WA_SetPalette) == bool(inFile)) {
         return;  // already shown so
     }
