@@ -5,6 +5,7 @@
 // offers Reload and Keep My Edits. File > Reload reads the file again.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -44,7 +45,7 @@ constexpr std::size_t kHPR = 12;
 std::size_t SlotAt(int slot) { return kInventoryOffset + slot - 1; }
 
 class FollowFile : public testing::Test {
-protected:
+public:  // the tables' steps drive the fixture too
     void SetUp() override {
         path = dir.File("follow.st1", test::MakePartyFile());
         editor.LoadThroughDialog(test::QPath(path));
@@ -265,6 +266,101 @@ TEST_F(FollowFile, FileReloadReadsTheFileAgainWithoutAQuestion) {
     });
     EXPECT_TRUE(warning.contains("Could not reload")) << warning.toStdString();
     EXPECT_EQ(editor.Text("txtAtk"), "76") << "the edits stay";
+}
+
+// Every reload is one step of the history: Undo brings back the window as it
+// was before it, whichever way the reload came, and Save then writes that.
+struct ReloadWay {
+    const char* name;
+    bool savedFirst;   // the edit was saved: nothing unsaved when the file changes
+    bool theyWrite;    // another program writes Chr #2's Def before the reload
+    std::function<void(FollowFile&)> reload;
+    // What the window shows after the reload: Chr #2's Atk and Def.
+    const char* atk;
+    const char* def;
+};
+void PrintTo(const ReloadWay& w, std::ostream* os) { *os << w.name; }
+
+constexpr std::size_t kDef = 44;  // within a member's record
+std::size_t DefOf(int member) { return kPartyOffset + (member - 1) * kRecordSize + kDef; }
+
+// The fixture's member 2 has Atk 34 and Def 35; the edit makes Atk 77, and
+// the other program's write makes Def 5.
+const ReloadWay kReloadWays[] = {
+    {"at_once_with_nothing_unsaved", true, true, [](FollowFile& f) {
+         ASSERT_TRUE(Eventually([&] { return f.editor.Text("txtDef") == "5"; })) << "shown at once";
+         EXPECT_EQ(f.Notice(), nullptr);
+     }, "77", "5"},
+    {"file_reload", false, false, [](FollowFile& f) {
+         f.editor.Activate();
+         QTest::keyClick(f.editor.window().focusWidget(), Qt::Key_F5);
+     }, "34", "35"},
+    {"the_notices_reload", false, true, [](FollowFile& f) {
+         ASSERT_TRUE(Eventually([&] { return f.Notice() != nullptr; })) << "a notice comes up";
+         QTest::mouseClick(f.Notice()->findChild<QPushButton*>("cmdReload"), Qt::LeftButton);
+     }, "34", "5"},
+};
+
+class ReloadStep : public FollowFile, public testing::WithParamInterface<ReloadWay> {
+protected:
+    QAction* Action(const char* name) { return editor.Find<QAction>(name); }
+    QString Mark(const char* box) { return editor.Find(box)->accessibleDescription(); }
+    // What Chr #2's Atk and Def boxes show, with their marks.
+    std::string Shown() {
+        return "Atk " + editor.Text("txtAtk").toStdString() + " [" + Mark("txtAtk").toStdString() + "], Def " +
+               editor.Text("txtDef").toStdString() + " [" + Mark("txtDef").toStdString() + "]";
+    }
+};
+
+TEST_P(ReloadStep, IsOneStepThatUndoTakesBack) {
+    const ReloadWay& way = GetParam();
+    editor.ClickTab(2);
+    editor.Type("txtAtk", "77");
+    if (way.savedFirst) editor.Save();
+    editor.ScrollToSlot(6);
+    if (way.theyWrite) test::WriteInPlace(path, DefOf(2), 5);
+    ASSERT_NO_FATAL_FAILURE(way.reload(*this));
+    ASSERT_EQ(editor.Text("txtAtk").toStdString(), way.atk);
+    ASSERT_EQ(editor.Text("txtDef").toStdString(), way.def);
+    EXPECT_EQ(Action("mnuEditUndo")->text(), "&Undo Reload");
+    EXPECT_TRUE(Mark("txtAtk").isEmpty() && Mark("txtDef").isEmpty()) << "the window shows the file: " << Shown();
+
+    // Undo: the window as it was before the reload, marked where the file
+    // now holds other values; the tab and the slot stay.
+    const std::string inFile = way.theyWrite ? "In the file: 5" : "";
+    const std::string atkInFile = way.savedFirst ? "" : "In the file: " + std::string(way.atk);
+    editor.Shortcut(Qt::Key_Z);
+    EXPECT_EQ(Shown(), "Atk 77 [" + atkInFile + "], Def 35 [" + inFile + "]");
+    EXPECT_EQ(editor.Find<QTabWidget>("tbsOptions")->currentIndex(), 1);
+    EXPECT_EQ(editor.Find<QGroupBox>("Frame1")->title().toStdString(), "Item Editor - Item #6");
+    EXPECT_EQ(Action("mnuEditRedo")->text(), "&Redo Reload");
+    if (way.savedFirst) {
+        EXPECT_EQ(Action("mnuEditUndo")->text(), "&Undo Atk of Chr #2") << "the history before the reload stays";
+    }
+
+    // Redo: the file's values again, unmarked.
+    editor.Shortcut(Qt::Key_Y);
+    EXPECT_EQ(Shown(), "Atk " + std::string(way.atk) + " [], Def " + way.def + " []");
+
+    // Undo once more, and Save writes the window as it was before the
+    // reload, over the file as the reload found it, without a question.
+    editor.Shortcut(Qt::Key_Z);
+    Bytes expected = ReadBytes(path);
+    expected[AtkOf(2)] = 77;
+    expected[DefOf(2)] = 35;
+    editor.Save();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(ReadBytes(path), expected);
+    EXPECT_EQ(Shown(), "Atk 77 [], Def 35 []") << "saved: the marks go";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ReloadStep, testing::ValuesIn(kReloadWays),
+                         [](const testing::TestParamInfo<ReloadWay>& info) { return std::string(info.param.name); });
+
+TEST_F(FollowFile, AReloadThatChangesNothingIsNoStep) {
+    editor.Activate();
+    QTest::keyClick(editor.window().focusWidget(), Qt::Key_F5);
+    EXPECT_FALSE(editor.Find<QAction>("mnuEditUndo")->isEnabled());
 }
 
 // Following the file holds nothing open that would stop the emulator or the

@@ -2,7 +2,7 @@
 // control is tinted, its tooltip and accessible description say what the
 // file holds, and the tab of the member (or the Misc. tab, for the inventory
 // and the money) carries an icon, its caption unchanged. The marks follow
-// edits, the tab and slot on display, and saves.
+// edits, their undo and redo, the tab and slot on display, and saves.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -76,7 +76,7 @@ protected:
     EditorDriver editor;
 };
 
-TEST_P(MarkedEdit, IsMarkedUntilSaved) {
+TEST_P(MarkedEdit, IsMarkedThroughUndoAndRedoUntilSaved) {
     ASSERT_NE(Control(), nullptr);
     EXPECT_EQ(Control()->accessibleDescription().toStdString(), "") << "nothing differs after the load";
     EXPECT_EQ(TabIcons(editor), kNoTabMarked);
@@ -89,6 +89,15 @@ TEST_P(MarkedEdit, IsMarkedUntilSaved) {
     marked[static_cast<std::size_t>(GetParam().tab)] = true;
     EXPECT_EQ(TabIcons(editor), marked);
     EXPECT_EQ(editor.Find<QTabWidget>("tbsOptions")->tabText(1), "Chr #2") << "the caption stays";
+
+    editor.Shortcut(Qt::Key_Z);
+    EXPECT_EQ(Control()->accessibleDescription().toStdString(), "") << "undone: the file's value again";
+    EXPECT_FALSE(Tinted(Control()));
+    EXPECT_EQ(TabIcons(editor), kNoTabMarked);
+    editor.Shortcut(Qt::Key_Y);
+    EXPECT_EQ(Control()->accessibleDescription().toStdString(), GetParam().inFile) << "redone";
+    EXPECT_TRUE(Tinted(Control()));
+    EXPECT_EQ(TabIcons(editor), marked);
 
     editor.Save();
     EXPECT_EQ(Control()->accessibleDescription().toStdString(), "") << "what was saved is what the file holds";

@@ -1,5 +1,6 @@
-// The sentences the editor shows when a load or a save did not succeed,
-// word for word, for each step and kind the core reports.
+// The sentences the editor shows when a load, a reload or a save did not
+// succeed, word for word, for each step and kind the core reports; and the
+// words for what differs between the file and the window.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -54,6 +55,10 @@ const Wording kWordings[] = {
      "the file is too short to be a state file (17 bytes; at least 529 are needed)"},
     {"read", FileTask::Load, Refused(Failed(FileStep::Read, FailureKind::SystemError, kWords)),
      "the file could not be read: Permission denied"},
+    {"reload_read", FileTask::Reload, Refused(Failed(FileStep::Read, FailureKind::SystemError, kWords)),
+     "the file could not be read: Permission denied"},
+    {"reload_open", FileTask::Reload, Refused(Failed(FileStep::Open, FailureKind::SystemError, kWords)),
+     "the file could not be opened for reading: Permission denied"},
     {"read_before_writing", FileTask::Save, Refused(Failed(FileStep::Read, FailureKind::SystemError, kWords)),
      "the file could not be read before writing: Permission denied"},
     {"changed_on_disk", FileTask::Save, {Result::ChangedOnDisk, Failed(FileStep::Read, FailureKind::ChangedOnDisk), {}},
@@ -115,17 +120,99 @@ TEST_P(FailureMessage, SaysWhatWentWrongInOneSentence) {
     const QString file = QStringLiteral("saves/slot %1.st0");  // a name that looks like a placeholder stays as it is
     const QString shown = QDir::toNativeSeparators(file);
     const QString reason = QString::fromUtf8(w.reason);
-    const QString expected =
-        w.task == FileTask::Load
-            ? QStringLiteral("Could not load \"%1\":\n%2.").arg(shown, reason)
-            : QStringLiteral("Could not save \"%1\":\n%2.\n\nYour changes are still in the editor; save again once the "
-                             "cause is fixed.")
-                  .arg(shown, reason);
+    QString expected;
+    switch (w.task) {
+        case FileTask::Load: expected = QStringLiteral("Could not load \"%1\":\n%2.").arg(shown, reason); break;
+        case FileTask::Reload:
+            expected = QStringLiteral("Could not reload \"%1\":\n%2.\n\nYour changes are still in the editor.")
+                           .arg(shown, reason);
+            break;
+        case FileTask::Save:
+            expected = QStringLiteral("Could not save \"%1\":\n%2.\n\nYour changes are still in the editor; save "
+                                      "again once the cause is fixed.")
+                           .arg(shown, reason);
+            break;
+    }
     EXPECT_EQ(Messages::Failed(w.task, file, w.outcome).toStdString(), expected.toStdString()) << w.outcome;
 }
 
 INSTANTIATE_TEST_SUITE_P(Messages, FailureMessage, testing::ValuesIn(kWordings),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// --- What differs between the file and the window, in words.
+
+struct DifferenceWording {
+    const char* name;
+    Difference difference;
+    const char* line;
+};
+
+void PrintTo(const DifferenceWording& w, std::ostream* os) { *os << w.name; }
+
+using Kind = Difference::Kind;
+
+const DifferenceWording kDifferenceWordings[] = {
+    {"word_field", {Kind::Field, 2, "HPR", 0, 3333, 468}, "Chr #2 HP (right): 3333 in the file, 468 here"},
+    {"negative_word", {Kind::Field, 1, "MPL", 0, -5, 12}, "Chr #1 MP (left): -5 in the file, 12 here"},
+    {"byte_field", {Kind::Field, 4, "Atk", 0, 58, 255}, "Chr #4 Atk: 58 in the file, 255 here"},
+    {"held_item", {Kind::Field, 3, "HeldItem2", 0, 23, 0}, "Chr #3 Held Item #2: 23-FenixDn in the file, 0-Nothing here"},
+    {"checked_to_clear", {Kind::Field, 1, "Status", 0, 0, 1},
+     "Chr #1 No Ailments: checked in the file, not checked here"},
+    {"other_ailment_byte", {Kind::Field, 2, "Status", 0, 128, 0},
+     "Chr #2 No Ailments: not checked (ailment byte 128) in the file, checked here"},
+    {"unshown_bytes", {Kind::Unshown, 4, {}, 0, 0, 0}, "Chr #4: bytes that the window does not show"},
+    {"slot", {Kind::Slot, 0, {}, 32, 24, 51}, "Item #32: 24-Elixer in the file, 51-Mithril here"},
+    {"money", {Kind::Money, 0, {}, 0, 16777215, 58}, "Money: 16777215 in the file, 58 here"},
+};
+
+// The window's names, as its tabs and controls show them.
+const Captions kCaptions{[](int member) { return QStringLiteral("Chr #%1").arg(member); },
+                         [](std::string_view field) -> QString {
+                             if (field == "HPR") return "HP (right)";
+                             if (field == "MPL") return "MP (left)";
+                             if (field == "HeldItem2") return "Held Item #2";
+                             if (field == "Status") return "No Ailments";
+                             return QString::fromLatin1(field.data(), static_cast<qsizetype>(field.size()));
+                         }};
+
+class DifferenceLine : public testing::TestWithParam<DifferenceWording> {};
+
+TEST_P(DifferenceLine, SaysWhatTheFileHoldsAndWhatTheWindowHolds) {
+    const QStringList lines = Messages::DifferenceLines({GetParam().difference}, kCaptions);
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(lines[0].toStdString(), GetParam().line);
+}
+
+INSTANTIATE_TEST_SUITE_P(Messages, DifferenceLine, testing::ValuesIn(kDifferenceWordings),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DifferencesInWords, OneLineEachInTheirOrderInTheNoticeAndInSavesQuestion) {
+    std::vector<Difference> differences;
+    QStringList lines;
+    for (const DifferenceWording& w : kDifferenceWordings) {
+        differences.push_back(w.difference);
+        lines << QString::fromUtf8(w.line);
+    }
+    EXPECT_EQ(Messages::DifferenceLines(differences, kCaptions), lines);
+
+    const QString file = QStringLiteral("saves/slot %1.st0");
+    const QString shown = QDir::toNativeSeparators(file);
+    const QString listed = lines.join(u'\n');
+    EXPECT_TRUE(Messages::FileChanged(file, lines).contains(QStringLiteral("\"%1\"").arg(shown)));
+    EXPECT_TRUE(Messages::FileChanged(file, lines).contains(QStringLiteral("\n\n%1\n\n").arg(listed)));
+    EXPECT_TRUE(Messages::ChangedOnDisk(file, lines).contains(QStringLiteral("\"%1\"").arg(shown)));
+    EXPECT_TRUE(Messages::ChangedOnDisk(file, lines).contains(QStringLiteral("\n\n%1\n\n").arg(listed)));
+    EXPECT_TRUE(Messages::ChangedOnDisk(file, {}).contains("Another file with the same values has taken its place."))
+        << "a question with no differences says why it asks";
+    EXPECT_EQ(Messages::InFile("58"), "In the file: 58");
+}
+
+TEST(NoticeOfAFileGone, SaysWhyAsALoadWould) {
+    const FileOutcome gone = Refused(Failed(FileStep::Open, FailureKind::NotFound, "No such file or directory"));
+    EXPECT_EQ(Messages::FileGone("slot.st0", gone).toStdString(),
+              "\"slot.st0\" can no longer be read as a state file: the file does not exist: No such file or "
+              "directory.\n\nYour edits stay in the window; saving fails until the file is back.");
+}
 
 }  // namespace
 }  // namespace quiltmere

@@ -1,6 +1,7 @@
 // Edit > Undo and Redo, driven through the real window: the step of each kind
-// of control undone and redone, checked by the bytes that Save writes; where
-// one step ends and the next begins; what makes no step; the menu itself.
+// of control undone and redone, checked by the bytes that Save writes and by
+// the control's mark; where one step ends and the next begins; what makes no
+// step; the menu itself.
 // Offsets are written out from the file format, not taken from the program.
 #include <gtest/gtest.h>
 
@@ -81,6 +82,7 @@ struct StepCase {
     std::function<QString(EditorDriver&)> shown;  // what the control shows
     const char* before;
     const char* after;
+    const char* widget;  // the control, whose mark tells what the file holds
 };
 
 void PrintTo(const StepCase& c, std::ostream* os) { *os << c.control; }
@@ -94,30 +96,30 @@ const StepCase kStepCases[] = {
     {"WordBox", [](EditorDriver& e) { e.ClickTab(2), e.Type("txtHPR", "468"); },
      [](EditorDriver& e) { e.ClickTab(1); },
      [](Bytes& b) { b[RecordAt(2) + 12] = 0xD4, b[RecordAt(2) + 13] = 0x01; },
-     "HP (right) of Chr #2", 2, 0, [](EditorDriver& e) { return e.Text("txtHPR"); }, "1002", "468"},
+     "HP (right) of Chr #2", 2, 0, [](EditorDriver& e) { return e.Text("txtHPR"); }, "1002", "468", "txtHPR"},
     {"ByteBox", [](EditorDriver& e) { e.ClickTab(3), e.Type("txtAtk", "77"); },
      [](EditorDriver& e) { e.ClickTab(4); },
      [](Bytes& b) { b[RecordAt(3) + 26] = 77; },
-     "Atk of Chr #3", 3, 0, [](EditorDriver& e) { return e.Text("txtAtk"); }, "44", "77"},
+     "Atk of Chr #3", 3, 0, [](EditorDriver& e) { return e.Text("txtAtk"); }, "44", "77", "txtAtk"},
     {"NoAilments", [](EditorDriver& e) { e.ClickTab(2), QTest::mouseClick(e.Find("chkAilments"), Qt::LeftButton); },
      [](EditorDriver& e) { e.ClickTab(3); },
      [](Bytes& b) { b[RecordAt(2)] = 0; },  // the byte was 4: undone, 4 again
      "No Ailments of Chr #2", 2, 0,
      [](EditorDriver& e) { return QString(e.Find<QCheckBox>("chkAilments")->isChecked() ? "checked" : "clear"); },
-     "clear", "checked"},
+     "clear", "checked", "chkAilments"},
     {"HeldItemList", [](EditorDriver& e) { e.ClickTab(4), e.Choose("cboHItem(1)", "99-"); },
      [](EditorDriver& e) { e.ClickTab(1); },
      [](Bytes& b) { b[RecordAt(4) + 34] = 99; },
      "Held Item #2 of Chr #4", 4, 0, [](EditorDriver& e) { return ListText(e, "cboHItem(1)"); }, "24-Elixer",
-     "99-Mithril"},
+     "99-Mithril", "cboHItem(1)"},
     {"InventoryList", [](EditorDriver& e) { e.ScrollToSlot(7), e.Choose("cboItem", "24-"); },
      [](EditorDriver& e) { e.ScrollToSlot(2); },
      [](Bytes& b) { b[SlotAt(7)] = 24; },
-     "Item #7", 0, 7, [](EditorDriver& e) { return ListText(e, "cboItem"); }, "47-Phin", "24-Elixer"},
+     "Item #7", 0, 7, [](EditorDriver& e) { return ListText(e, "cboItem"); }, "47-Phin", "24-Elixer", "cboItem"},
     {"MoneyBox", [](EditorDriver& e) { e.Type("txtMoney", "999"); },
      [](EditorDriver& e) { e.ClickTab(3); },
      [](Bytes& b) { b[28] = 0xE7, b[29] = 0x03, b[30] = 0x00; },
-     "Money", 0, 0, [](EditorDriver& e) { return e.Text("txtMoney"); }, "123456", "999"},
+     "Money", 0, 0, [](EditorDriver& e) { return e.Text("txtMoney"); }, "123456", "999", "txtMoney"},
 };
 
 class UndoEachControl : public Undo, public testing::WithParamInterface<StepCase> {
@@ -146,16 +148,24 @@ TEST_P(UndoEachControl, UndoAndRedoStoreShowAndSaveTheValue) {
     EXPECT_EQ(UndoText().toStdString(), std::string("&Undo ") + c.step);
     EXPECT_EQ(Differences(Saved(), edited), "") << "the edit";
 
+    QWidget* control = editor.Find(c.widget);
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->accessibleDescription().toStdString(), "") << "saved";
+
     c.away(editor);
     PressUndo();
     ExpectShown(c.before, "Undo");
+    EXPECT_EQ(control->accessibleDescription().toStdString(), std::string("In the file: ") + c.after)
+        << "the value undone differs from the file as saved";
     EXPECT_FALSE(CanUndo()) << "the edit was one step";
     EXPECT_EQ(RedoText().toStdString(), std::string("&Redo ") + c.step);
     EXPECT_EQ(Differences(Saved(), original), "") << "Undo after a save, then Save, writes the earlier value";
+    EXPECT_EQ(control->accessibleDescription().toStdString(), "") << "saved again";
 
     c.away(editor);
     PressRedo();
     ExpectShown(c.after, "Redo");
+    EXPECT_NE(control->accessibleDescription().toStdString(), "") << "the value redone differs from the file";
     EXPECT_FALSE(CanRedo());
     EXPECT_EQ(Differences(Saved(), edited), "") << "Redo, then Save";
 }
