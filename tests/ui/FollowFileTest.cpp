@@ -364,7 +364,8 @@ TEST_F(FollowFile, AReloadThatChangesNothingIsNoStep) {
 }
 
 // Following the file holds nothing open that would stop the emulator or the
-// player from renaming or removing the file or its folder.
+// player from renaming or removing the file or its folder; the editor tells
+// when the file is gone from its name and sees it come back.
 TEST(FollowedFile, AndItsFolderCanBeRenamedAndRemoved) {
     test::ScratchDir dir;
     const fs::path folder = dir.path() / "states";
@@ -376,41 +377,60 @@ TEST(FollowedFile, AndItsFolderCanBeRenamedAndRemoved) {
     ASSERT_EQ(editor.window().CurrentFile(), test::QPath(file));
     auto* follower = editor.window().findChild<FileFollower*>();
     ASSERT_NE(follower, nullptr);
-
-    // Each step, then the look the editor takes after it.
-    const auto step = [follower](const char* what, const std::function<void(std::error_code&)>& act) {
-        QSignalSpy looked(follower, &FileFollower::MayHaveChanged);
-        std::error_code error;
-        act(error);
-        EXPECT_FALSE(error) << what << ": " << error.message();
-        EXPECT_TRUE(looked.wait(kWait)) << what << ": the editor was told";
+    const auto noticeShown = [&editor] {
+        auto* notice = editor.window().findChild<ChangeNotice*>();
+        return notice != nullptr && notice->isVisible();
     };
+    // The user comes back to the editor from another program's window.
+    const auto comeBack = [&editor] {
+        QWidget elsewhere;
+        elsewhere.show();
+        elsewhere.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+        editor.Activate();
+    };
+    const auto act = [](const char* what, const std::function<void(std::error_code&)>& step) {
+        std::error_code error;
+        step(error);
+        EXPECT_FALSE(error) << what << ": " << error.message();
+    };
+
     const fs::path renamedFile = folder / "renamed.st2";
     const fs::path renamedFolder = dir.path() / "renamed";
-    step("renaming the file", [&](std::error_code& e) { fs::rename(file, renamedFile, e); });
-    step("renaming it back", [&](std::error_code& e) { fs::rename(renamedFile, file, e); });
-    std::error_code error;
-    fs::rename(folder, renamedFolder, error);
-    EXPECT_FALSE(error) << "renaming the folder: " << error.message();
+    {
+        QSignalSpy looked(follower, &FileFollower::MayHaveChanged);
+        act("renaming the file", [&](std::error_code& e) { fs::rename(file, renamedFile, e); });
+        EXPECT_TRUE(looked.wait(kWait)) << "the editor was told";
+        EXPECT_TRUE(noticeShown()) << "the file is gone from its name";
+    }
+    {
+        QSignalSpy looked(follower, &FileFollower::MayHaveChanged);
+        act("renaming it back", [&](std::error_code& e) { fs::rename(renamedFile, file, e); });
+#ifdef _WIN32
+        // Nothing is watched there while the name is empty (a watch would
+        // hold the folder): the look when the user comes back finds the file.
+        comeBack();
+#else
+        EXPECT_TRUE(looked.wait(kWait)) << "the editor was told";
+#endif
+        EXPECT_TRUE(Eventually([&] { return !noticeShown(); })) << "the file is back";
+    }
+
     // A folder renamed as a whole may bring no notice: the look when the
     // user comes back to the window finds the file gone from its name.
-    QWidget elsewhere;
-    elsewhere.show();
-    elsewhere.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
-    editor.Activate();
-    auto* notice = editor.window().findChild<ChangeNotice*>();
-    ASSERT_NE(notice, nullptr);
-    EXPECT_TRUE(notice->isVisible()) << "the file is gone from under its name";
-    QTest::keyClick(notice, Qt::Key_Escape);
+    act("renaming the folder", [&](std::error_code& e) { fs::rename(folder, renamedFolder, e); });
+    comeBack();
+    EXPECT_TRUE(Eventually(noticeShown)) << "the file is gone from its name";
+    act("renaming the folder back", [&](std::error_code& e) { fs::rename(renamedFolder, folder, e); });
+    comeBack();
+    EXPECT_TRUE(Eventually([&] { return !noticeShown(); })) << "the file is back";
 
-    fs::rename(renamedFolder, folder, error);
-    EXPECT_FALSE(error) << "renaming the folder back: " << error.message();
-    fs::remove(file, error);
-    EXPECT_FALSE(error) << "removing the file: " << error.message();
-    fs::remove(folder, error);
-    EXPECT_FALSE(error) << "removing the folder: " << error.message();
-    EXPECT_FALSE(fs::exists(folder));
+    act("removing the file", [&](std::error_code& e) { fs::remove(file, e); });
+    act("removing the folder", [&](std::error_code& e) { fs::remove(folder, e); });
+    // On Windows a removed folder that a program still watches keeps its name
+    // until the watch lets go, which the notice of the file's removal makes
+    // it do.
+    EXPECT_TRUE(Eventually([&] { return !fs::exists(folder); })) << "the folder is gone";
 }
 
 TEST(FileReloadBeforeALoad, IsDisabled) {

@@ -9,6 +9,14 @@ namespace {
 // An emulator writes a state in a few calls; one look after them is enough.
 constexpr int kSettleMilliseconds = 150;
 
+// On Windows a watch on a folder holds it open: a folder that another program
+// removes keeps its name, and cannot be made anew, until the watch lets go.
+#ifdef Q_OS_WIN
+constexpr bool kWatchHoldsFolder = true;
+#else
+constexpr bool kWatchHoldsFolder = false;
+#endif
+
 }  // namespace
 
 FileFollower::FileFollower(QObject* parent) : QObject(parent) {
@@ -42,9 +50,17 @@ void FileFollower::Rearm() {
     // new file renamed over it, or a file removed and written anew, needs a
     // new watch under the same name.
     if (watcher_.files().contains(file_)) watcher_.removePath(file_);
-    if (QFileInfo::exists(file_)) watcher_.addPath(file_);
+    const bool present = QFileInfo::exists(file_);
+    if (present) watcher_.addPath(file_);
+    // The folder tells when a file comes back under the name. Where watching
+    // it would hold it open, it is watched only while the file is there (its
+    // removal lets go of the folder before the folder can go); the look when
+    // the window becomes active finds a file that came back.
     const QString folder = QFileInfo(file_).absolutePath();
-    if (!watcher_.directories().contains(folder) && QFileInfo::exists(folder)) watcher_.addPath(folder);
+    const bool watchingFolder = watcher_.directories().contains(folder);
+    const bool wanted = present || !kWatchHoldsFolder;
+    if (wanted && !watchingFolder && QFileInfo::exists(folder)) watcher_.addPath(folder);
+    if (!wanted && watchingFolder) watcher_.removePath(folder);
 }
 
 }  // namespace quiltmere

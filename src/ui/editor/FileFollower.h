@@ -2,7 +2,9 @@
 // program: the system's notices for the file and for its folder (so that a
 // file replaced by a rename is still followed), gathered over a short pause
 // into one call. It reads nothing itself; the editor compares what the file
-// holds. Nothing runs while nothing changes.
+// holds. Nothing runs while nothing changes, and the watches hold nothing
+// that stops another program from replacing, renaming or removing the file
+// or its folder.
 #pragma once
 
 #include <QFileSystemWatcher>
@@ -22,6 +24,8 @@ public:
     void Follow(const QString& file);
     // Calls MayHaveChanged once more after the pause.
     void Again();
+    // Sets the watches again for what stands under the file's name now.
+    void Rearm();
 
 signals:
     // Once the file or its folder has been quiet for a moment after a notice.
@@ -29,7 +33,6 @@ signals:
 
 private:
     void Notice();
-    void Rearm();
 
     QFileSystemWatcher watcher_;
     QTimer settle_;
