@@ -275,40 +275,51 @@ struct ReloadWay {
     bool savedFirst;   // the edit was saved: nothing unsaved when the file changes
     bool theyWrite;    // another program writes Chr #2's Def before the reload
     std::function<void(FollowFile&)> reload;
-    // What the window shows after the reload: Chr #2's Atk and Def.
+    // What the window shows after the reload: Chr #2's Atk and Def, and the
+    // money.
     const char* atk;
     const char* def;
+    const char* money;
 };
 void PrintTo(const ReloadWay& w, std::ostream* os) { *os << w.name; }
 
 constexpr std::size_t kDef = 44;  // within a member's record
 std::size_t DefOf(int member) { return kPartyOffset + (member - 1) * kRecordSize + kDef; }
 
-// The fixture's member 2 has Atk 34 and Def 35; the edit makes Atk 77, and
-// the other program's write makes Def 5.
+// The fixture's member 2 has Atk 34 and Def 35, and the money is 123456; the
+// edits make Atk 77 and the money 999, and the other program's write makes
+// Def 5.
 const ReloadWay kReloadWays[] = {
     {"at_once_with_nothing_unsaved", true, true, [](FollowFile& f) {
          ASSERT_TRUE(Eventually([&] { return f.editor.Text("txtDef") == "5"; })) << "shown at once";
          EXPECT_EQ(f.Notice(), nullptr);
-     }, "77", "5"},
+     }, "77", "5", "999"},
     {"file_reload", false, false, [](FollowFile& f) {
          f.editor.Activate();
          QTest::keyClick(f.editor.window().focusWidget(), Qt::Key_F5);
-     }, "34", "35"},
+     }, "34", "35", "123456"},
     {"the_notices_reload", false, true, [](FollowFile& f) {
          ASSERT_TRUE(Eventually([&] { return f.Notice() != nullptr; })) << "a notice comes up";
          QTest::mouseClick(f.Notice()->findChild<QPushButton*>("cmdReload"), Qt::LeftButton);
-     }, "34", "5"},
+     }, "34", "5", "123456"},
 };
 
 class ReloadStep : public FollowFile, public testing::WithParamInterface<ReloadWay> {
 protected:
     QAction* Action(const char* name) { return editor.Find<QAction>(name); }
     QString Mark(const char* box) { return editor.Find(box)->accessibleDescription(); }
-    // What Chr #2's Atk and Def boxes show, with their marks.
+    // What Chr #2's Atk and Def boxes and the money box show, with their
+    // marks.
     std::string Shown() {
-        return "Atk " + editor.Text("txtAtk").toStdString() + " [" + Mark("txtAtk").toStdString() + "], Def " +
-               editor.Text("txtDef").toStdString() + " [" + Mark("txtDef").toStdString() + "]";
+        std::string shown;
+        for (const char* box : {"txtAtk", "txtDef", "txtMoney"}) {
+            if (!shown.empty()) shown += ", ";
+            shown += editor.Text(box).toStdString() + " [" + Mark(box).toStdString() + "]";
+        }
+        return shown;
+    }
+    static std::string Marked(const std::string& value, const std::string& inFile) {
+        return value + " [" + (inFile.empty() ? "" : "In the file: " + inFile) + "]";
     }
 };
 
@@ -316,6 +327,7 @@ TEST_P(ReloadStep, IsOneStepThatUndoTakesBack) {
     const ReloadWay& way = GetParam();
     editor.ClickTab(2);
     editor.Type("txtAtk", "77");
+    editor.Type("txtMoney", "999");
     if (way.savedFirst) editor.Save();
     editor.ScrollToSlot(6);
     if (way.theyWrite) test::WriteInPlace(path, DefOf(2), 5);
@@ -323,24 +335,25 @@ TEST_P(ReloadStep, IsOneStepThatUndoTakesBack) {
     ASSERT_EQ(editor.Text("txtAtk").toStdString(), way.atk);
     ASSERT_EQ(editor.Text("txtDef").toStdString(), way.def);
     EXPECT_EQ(Action("mnuEditUndo")->text(), "&Undo Reload");
-    EXPECT_TRUE(Mark("txtAtk").isEmpty() && Mark("txtDef").isEmpty()) << "the window shows the file: " << Shown();
+    const std::string reloaded = Marked(way.atk, "") + ", " + Marked(way.def, "") + ", " + Marked(way.money, "");
+    EXPECT_EQ(Shown(), reloaded) << "the window shows the file";
 
     // Undo: the window as it was before the reload, marked where the file
     // now holds other values; the tab and the slot stay.
-    const std::string inFile = way.theyWrite ? "In the file: 5" : "";
-    const std::string atkInFile = way.savedFirst ? "" : "In the file: " + std::string(way.atk);
+    const std::string inFile = way.savedFirst ? "" : way.atk;
     editor.Shortcut(Qt::Key_Z);
-    EXPECT_EQ(Shown(), "Atk 77 [" + atkInFile + "], Def 35 [" + inFile + "]");
+    EXPECT_EQ(Shown(), Marked("77", inFile) + ", " + Marked("35", way.theyWrite ? "5" : "") + ", " +
+                           Marked("999", way.savedFirst ? "" : way.money));
     EXPECT_EQ(editor.Find<QTabWidget>("tbsOptions")->currentIndex(), 1);
     EXPECT_EQ(editor.Find<QGroupBox>("Frame1")->title().toStdString(), "Item Editor - Item #6");
     EXPECT_EQ(Action("mnuEditRedo")->text(), "&Redo Reload");
     if (way.savedFirst) {
-        EXPECT_EQ(Action("mnuEditUndo")->text(), "&Undo Atk of Chr #2") << "the history before the reload stays";
+        EXPECT_EQ(Action("mnuEditUndo")->text(), "&Undo Money") << "the history before the reload stays";
     }
 
     // Redo: the file's values again, unmarked.
     editor.Shortcut(Qt::Key_Y);
-    EXPECT_EQ(Shown(), "Atk " + std::string(way.atk) + " [], Def " + way.def + " []");
+    EXPECT_EQ(Shown(), reloaded);
 
     // Undo once more, and Save writes the window as it was before the
     // reload, over the file as the reload found it, without a question.
@@ -348,10 +361,11 @@ TEST_P(ReloadStep, IsOneStepThatUndoTakesBack) {
     Bytes expected = ReadBytes(path);
     expected[AtkOf(2)] = 77;
     expected[DefOf(2)] = 35;
+    expected[28] = 0xE7, expected[29] = 0x03, expected[30] = 0x00;  // 999
     editor.Save();
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    EXPECT_EQ(ReadBytes(path), expected);
-    EXPECT_EQ(Shown(), "Atk 77 [], Def 35 []") << "saved: the marks go";
+    EXPECT_EQ(test::Differences(ReadBytes(path), expected), "");
+    EXPECT_EQ(Shown(), Marked("77", "") + ", " + Marked("35", "") + ", " + Marked("999", "")) << "saved: the marks go";
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, ReloadStep, testing::ValuesIn(kReloadWays),
