@@ -196,10 +196,17 @@ TEST_F(FollowFile, KeepAsksNotAgainForTheSameContentsOnlyForAFurtherChange) {
 
 TEST_F(FollowFile, TheEditorsOwnSaveIsNoChange) {
     editor.Type("txtAtk", "77");
-    AndWaitForALook([this] { editor.Save(); });
+    // An edit right after the save, before the editor looks at the file,
+    // is one the save's notice must not ask about.
+    AndWaitForALook([this] {
+        editor.Save();
+        editor.Type("txtDef", "5");
+    });
     EXPECT_EQ(Notice(), nullptr);
     EXPECT_EQ(editor.Text("txtAtk"), "77");
+    EXPECT_EQ(editor.Text("txtDef"), "5");
     EXPECT_EQ(editor.Find("txtAtk")->accessibleDescription(), "");
+    EXPECT_EQ(editor.Find("txtDef")->accessibleDescription(), "In the file: 25");
 }
 
 TEST_F(FollowFile, AWriteOutsideTheRegionsIsNoChange) {
