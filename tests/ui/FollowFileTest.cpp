@@ -18,6 +18,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "AboutWindow.h"
 #include "ChangeNotice.h"
 #include "EditorDriver.h"
 #include "FileFollower.h"
@@ -243,6 +244,23 @@ TEST_F(FollowFile, ALookWhenTheWindowBecomesActiveFindsWhatNoNoticeTold) {
         editor.Activate();
         EXPECT_EQ(editor.Text("txtAtk"), "99");
     }
+}
+
+TEST_F(FollowFile, WhileADialogWaitsTheLookWaitsForItToClose) {
+    std::string whileOpen;
+    const bool opened = test::AnswerModal<AboutWindow>(
+        [this] {
+            editor.Activate();
+            QTest::keyClick(editor.window().windowHandle(), Qt::Key_A, Qt::AltModifier);
+        },
+        [&](AboutWindow* about) {
+            AndWaitForALook([this] { test::WriteInPlace(path, AtkOf(1), 99); });
+            whileOpen = editor.Text("txtAtk").toStdString();
+            about->windowHandle()->close();
+        });
+    ASSERT_TRUE(opened) << "Alt+A opens the About box";
+    EXPECT_EQ(whileOpen, "24") << "nothing changes behind the dialog";
+    EXPECT_TRUE(Eventually([&] { return editor.Text("txtAtk") == "99"; })) << "shown once the dialog has closed";
 }
 
 TEST_F(FollowFile, FileReloadReadsTheFileAgainWithoutAQuestion) {

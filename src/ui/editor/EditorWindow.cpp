@@ -338,10 +338,10 @@ void EditorWindow::ShowReloaded(const PartyData& fromFile, const SeenFile& seen)
 
 void EditorWindow::CheckFile() {
     if (currentFile_.isEmpty() || !seen_) return;
-    if (QApplication::activeModalWidget() != nullptr) {
+    if (QWidget* dialog = QApplication::activeModalWidget()) {
         // Not while a dialog waits for the user (a save's question, say):
         // once it has closed.
-        follower_->Again();
+        follower_->LookAfter(dialog);
         return;
     }
     PartyData fromFile = data_;

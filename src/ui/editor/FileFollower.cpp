@@ -1,6 +1,8 @@
 #include "FileFollower.h"
 
+#include <QEvent>
 #include <QFileInfo>
+#include <QWidget>
 
 namespace quiltmere {
 
@@ -38,7 +40,17 @@ void FileFollower::Follow(const QString& file) {
     Rearm();
 }
 
-void FileFollower::Again() { settle_.start(); }
+void FileFollower::LookAfter(QWidget* dialog) { dialog->installEventFilter(this); }
+
+bool FileFollower::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Hide) {
+        watched->removeEventFilter(this);
+        // The pause lets the step that opened the dialog finish first (a
+        // save, after its question).
+        settle_.start();
+    }
+    return false;
+}
 
 void FileFollower::Notice() {
     Rearm();

@@ -12,6 +12,8 @@
 #include <QString>
 #include <QTimer>
 
+class QWidget;
+
 namespace quiltmere {
 
 class FileFollower : public QObject {
@@ -22,10 +24,13 @@ public:
 
     // Follows `file` from now on, in place of the file followed before.
     void Follow(const QString& file);
-    // Calls MayHaveChanged once more after the pause.
-    void Again();
     // Sets the watches again for what stands under the file's name now.
     void Rearm();
+    // Calls MayHaveChanged once more, a pause after `dialog` has closed.
+    void LookAfter(QWidget* dialog);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 signals:
     // Once the file or its folder has been quiet for a moment after a notice.
