@@ -18,7 +18,7 @@ if [ -n "$windows_build" ] && [ ! -f "$windows_build/CPackConfig.cmake" ]; then
     exit 2
 fi
 
-install_missing "${BUILD_PACKAGES[@]}" libgtest-dev libgmock-dev dpkg-dev lintian appstream desktop-file-utils
+build_preset default dpkg-dev lintian appstream desktop-file-utils
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -34,8 +34,6 @@ cache_value() {
 }
 
 # --- The Debian package -------------------------------------------------------
-cmake --preset default
-cmake --build --preset default
 rm -rf build/default/packages
 cpack --config build/default/CPackConfig.cmake -B build/default/packages
 

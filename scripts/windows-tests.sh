@@ -5,13 +5,9 @@
 # prefix that is removed afterwards.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source scripts/deps.sh
-
 source scripts/windows-preset.sh
-
-configure_windows
-cmake --build --preset windows
+build_windows
 
 source scripts/wine-env.sh
-start_wine
+start_wine build/windows
 ctest --preset windows
