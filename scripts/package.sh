@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Makes the packages with CPack and checks them. Always the Debian package of
 # the default build: lintian reports no errors, its AppStream entry and menu
-# entry validate, it depends on what dpkg-shlibdeps found and holds the
-# program's files and nothing else. Given the folder of a Windows build (for
+# entry validate, it depends on what dpkg-shlibdeps found and on the
+# Liberation fonts the window is laid out for, and holds the program's files
+# and nothing else. Given the folder of a Windows build (for
 # example build/windows), also that build's zip: everything in one top
 # folder, quiltmere.exe there as the only program, the read-me, the licence
 # and the licence texts of what the program contains.
@@ -35,7 +36,7 @@ cache_value() {
 
 # --- The Debian package -------------------------------------------------------
 rm -rf build/default/packages
-cpack --config build/default/CPackConfig.cmake -B build/default/packages
+cpack --config build/default/CPackConfig.cmake -B build/default/packages >&2
 
 version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' build/default/CPackConfig.cmake)
 deb="build/default/packages/quiltmere_${version}_$(dpkg --print-architecture).deb"
@@ -47,6 +48,8 @@ lintian --fail-on error --display-info "$deb" || fail "lintian reports errors on
 depends=$(dpkg-deb --field "$deb" Depends)
 echo "Depends: $depends"
 [[ "$depends" == *libqt6widgets6* ]] || fail "the package does not depend on libqt6widgets6 (dpkg-shlibdeps did not run?)"
+fonts='(^|[ ,|])fonts-liberation2?([ ,|(]|$)'
+[[ "$depends" =~ $fonts ]] || fail "the package does not depend on the Liberation fonts the window is laid out for"
 
 # Every file in the package, against what the program installs.
 dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sed 's|^\./||' > "$scratch/deb-files"
@@ -77,7 +80,7 @@ desktop-file-validate "$scratch/deb/usr/share/applications/quiltmere.desktop" \
 # --- The Windows zip ----------------------------------------------------------
 if [ -n "$windows_build" ]; then
     rm -rf "$windows_build/packages"
-    cpack --config "$windows_build/CPackConfig.cmake" -B "$windows_build/packages"
+    cpack --config "$windows_build/CPackConfig.cmake" -B "$windows_build/packages" >&2
     top="Quiltmere-${version}-win64"
     zip="$windows_build/packages/$top.zip"
     [ -f "$zip" ] || { echo "cpack made no $zip" >&2; exit 1; }
