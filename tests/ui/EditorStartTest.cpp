@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -18,6 +19,7 @@
 #include "BuildSettings.h"
 #include "EditorWindow.h"
 #include "FindChild.h"
+#include "WindowFonts.h"
 
 namespace quiltmere {
 namespace {
@@ -49,7 +51,7 @@ TEST_F(EditorStart, WindowIsFixedWithoutMaximize) {
     EXPECT_EQ(window.minimumSize(), window.maximumSize());
     EXPECT_EQ(window.height(), window.menuBar()->height() + 275);
     EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-    EXPECT_EQ(window.font().family(), "Arial");
+    EXPECT_EQ(window.font().family(), fonts::kWindowFamily);
     EXPECT_DOUBLE_EQ(window.font().pointSizeF(), 8.25);
 }
 
