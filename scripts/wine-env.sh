@@ -22,7 +22,7 @@ start_wine() {
     [ -s "$replacements" ] || { echo "$replacements is missing: configure the Windows build first" >&2; return 1; }
     WINEPREFIX="$(mktemp -d "${TMPDIR:-/tmp}/quiltmere-wine.XXXXXX")"
     export WINEPREFIX
-    trap 'wineserver -k 2>/dev/null || true; rm -rf "$WINEPREFIX"' EXIT
+    trap stop_wine EXIT
     # One persistent server: without it every test starts (and waits for) a
     # server of its own.
     wineserver -p
@@ -33,4 +33,16 @@ start_wine() {
     while IFS=$'\t' read -r family twin; do
         wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$family" /d "$twin" /f </dev/null >/dev/null 2>&1
     done < "$replacements"
+}
+
+# Ends the Wine server, waits until it has gone, and removes the prefix and
+# the server's folder of sockets: Debian's Wine keeps that folder under
+# ${TMPDIR:-/tmp}, named in the prefix's file "wineserver".
+stop_wine() {
+    wineserver -k 2>/dev/null || true
+    wineserver -w 2>/dev/null || true
+    local server=""
+    [ -f "$WINEPREFIX/wineserver" ] && server="$(cat "$WINEPREFIX/wineserver")"
+    [[ "$server" =~ ^wine-[A-Za-z0-9]+$ ]] && rm -rf "${TMPDIR:-/tmp}/$server"
+    rm -rf "$WINEPREFIX"
 }
