@@ -1,8 +1,9 @@
 # Packages made by cpack (in the build folder: cpack -B packages) from the
 # "program" install component alone, so that nothing built for tests or
-# screenshots gets in: on Windows a zip to unpack and start, Quiltmere-1.0-win64.zip
-# with quiltmere.exe in its top folder; elsewhere a Debian package,
-# quiltmere_1.0_amd64.deb, installed under /usr.
+# screenshots gets in: on Windows a zip to unpack and start,
+# Quiltmere-<version>-win64.zip with quiltmere.exe in its top folder; elsewhere
+# a Debian package, quiltmere_<version>_amd64.deb, installed under /usr. The
+# version is the project's (project(... VERSION) in the top CMakeLists.txt).
 set(QUILTMERE_PACKAGE_MAINTAINER "" CACHE STRING
     "Maintainer of the Debian package, as \"Name <address>\" (empty: the programming credit and the contact address)")
 set(maintainer "${QUILTMERE_PACKAGE_MAINTAINER}")
@@ -32,8 +33,8 @@ else()
   set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
   # The dependencies are the packages of the shared libraries the program
   # links, as dpkg-shlibdeps finds them, and the fonts the window is laid out
-  # for: Arial and Courier New, whose metric twins Liberation Sans and Mono
-  # fontconfig puts in their place. Without them a wider font stands in and
+  # for (src/ui/common/CMakeLists.txt names them), whose metric twins from the
+  # Liberation fonts fontconfig puts in their place. Without them a wider font stands in and
   # the captions run under their boxes. CPack adds dpkg-shlibdeps' findings
   # to this list.
   set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2 | fonts-liberation")

@@ -8,10 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
 
-install_missing "${BUILD_PACKAGES[@]}" libbenchmark-dev python3
-
-cmake --preset bench >&2
-cmake --build --preset bench >&2
+build_preset bench libbenchmark-dev python3
 
 status=0
 for program in build/bench/bench/quiltmere_bench_*; do

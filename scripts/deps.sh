@@ -1,6 +1,7 @@
 # Installs the Debian packages that building, running and testing need,
-# when any is missing. Sourced by the run and test scripts.
+# when any is missing, and builds a preset. Sourced by the scripts that build.
 # Usage: install_missing PACKAGE...
+#        build_preset PRESET [PACKAGE...] [-- TARGET...]
 
 install_missing() {
     local missing=()
@@ -24,6 +25,27 @@ install_missing() {
     } >&2
 }
 
-# What every build needs: the compiler, CMake with Ninja, Qt 6 Widgets and
-# the fonts the window is laid out for.
-BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev fonts-liberation)
+# What every Linux build needs: the compiler, CMake with Ninja, Qt 6
+# Widgets, the fonts the window is laid out for, and GoogleTest (the default
+# build configures the tests, even when only the editor is built).
+BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev fonts-liberation libgtest-dev libgmock-dev)
+
+# Installs what is missing of BUILD_PACKAGES and of the further PACKAGEs the
+# caller needs, then configures PRESET and builds all of it, or only the
+# TARGETs after "--". Set-up output, like install_missing's, goes to
+# standard error.
+build_preset() {
+    local preset="$1"
+    shift
+    local packages=()
+    while [ $# -gt 0 ] && [ "$1" != -- ]; do
+        packages+=("$1")
+        shift
+    done
+    [ $# -gt 0 ] && shift
+    install_missing "${BUILD_PACKAGES[@]}" "${packages[@]}"
+    {
+        cmake --preset "$preset"
+        cmake --build --preset "$preset" ${1:+--target "$@"}
+    } >&2
+}

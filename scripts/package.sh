@@ -19,7 +19,7 @@ if [ -n "$windows_build" ] && [ ! -f "$windows_build/CPackConfig.cmake" ]; then
     exit 2
 fi
 
-install_missing "${BUILD_PACKAGES[@]}" libgtest-dev libgmock-dev dpkg-dev lintian appstream desktop-file-utils
+build_preset default dpkg-dev lintian appstream desktop-file-utils
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -35,8 +35,6 @@ cache_value() {
 }
 
 # --- The Debian package -------------------------------------------------------
-cmake --preset default >&2
-cmake --build --preset default >&2
 rm -rf build/default/packages
 cpack --config build/default/CPackConfig.cmake -B build/default/packages >&2
 

@@ -10,9 +10,5 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     exit 1
 fi
 
-# The default build is the one the tests use too, so configuring it needs
-# GoogleTest even when only the editor is built here.
-install_missing "${BUILD_PACKAGES[@]}" libgtest-dev libgmock-dev
-cmake --preset default >&2
-cmake --build --preset default --target quiltmere >&2
+build_preset default -- quiltmere
 exec build/default/src/quiltmere "$@"

@@ -6,9 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
 
-install_missing "${BUILD_PACKAGES[@]}" libgtest-dev libgmock-dev xvfb xauth
-cmake --preset default >&2
-cmake --build --preset default --target quiltmere_make_state quiltmere_screenshot >&2
+build_preset default xvfb xauth -- quiltmere_make_state quiltmere_screenshot
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT

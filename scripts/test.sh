@@ -7,7 +7,5 @@ cd "$(dirname "$0")/.."
 source scripts/deps.sh
 
 preset="${1:-default}"
-install_missing "${BUILD_PACKAGES[@]}" libgtest-dev libgmock-dev desktop-file-utils appstream
-cmake --preset "$preset" >&2
-cmake --build --preset "$preset" >&2
+build_preset "$preset" desktop-file-utils appstream
 ctest --preset "$preset"

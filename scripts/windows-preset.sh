@@ -1,10 +1,13 @@
-# Sourced by the scripts that build for Windows: configure_windows installs
-# what the cross build needs, builds the static Qt when it is not cached
-# (scripts/windows-qt.sh) and configures the windows preset against it;
-# afresh when build/windows was configured against another Qt, whose paths
-# its cache would otherwise keep.
+# The first steps of the scripts that build for Windows (windows-tests.sh,
+# windows-zip.sh), sourced by them: build_windows installs what the cross
+# build needs, builds the static Qt when it is not cached
+# (scripts/windows-qt.sh), configures the windows preset against it (afresh
+# when build/windows was configured against another Qt, whose paths its
+# cache would otherwise keep) and builds all of it, or only the TARGETs.
+# Usage: build_windows [TARGET...]
+source scripts/deps.sh
 
-configure_windows() {
+build_windows() {
     install_missing cmake ninja-build g++-mingw-w64-x86-64-posix googletest wine wine64 fonts-liberation
     QUILTMERE_WINDOWS_QT="$(bash scripts/windows-qt.sh)"
     export QUILTMERE_WINDOWS_QT
@@ -13,5 +16,8 @@ configure_windows() {
         ! grep -qxF "Qt6_DIR:PATH=$QUILTMERE_WINDOWS_QT/lib/cmake/Qt6" build/windows/CMakeCache.txt; then
         fresh=(--fresh)
     fi
-    cmake --preset windows "${fresh[@]}" >&2
+    {
+        cmake --preset windows "${fresh[@]}"
+        cmake --build --preset windows ${1:+--target "$@"}
+    } >&2
 }

@@ -2,15 +2,12 @@
 # Makes the Windows program and its zip in one go: builds the static Qt for
 # Windows when it is not cached yet (scripts/windows-qt.sh), then
 # quiltmere.exe with the windows preset, and packs
-# build/windows/packages/Quiltmere-1.0-win64.zip with CPack.
+# build/windows/packages/Quiltmere-<version>-win64.zip with CPack.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source scripts/deps.sh
-
 source scripts/windows-preset.sh
+build_windows quiltmere
 
-configure_windows
-cmake --build --preset windows --target quiltmere >&2
 rm -rf build/windows/packages
 cpack --config build/windows/CPackConfig.cmake -B build/windows/packages >&2
 ls build/windows/packages/*.zip

@@ -1,7 +1,8 @@
 # The Wine environment the Windows programs run in, sourced by the scripts
-# that run them. start_wine makes a fresh Wine prefix, removed again when the
-# calling script exits, with the window's fonts mapped to Debian's metric
-# equivalents, and starts one Wine server for the whole run.
+# that run them. start_wine BUILD_DIR makes a fresh Wine prefix, removed
+# again when the calling script exits, with the window's fonts mapped to
+# their metric twins (Debian's Liberation fonts), and starts one Wine server
+# for the whole run.
 
 export WINEDEBUG=-all
 # No .NET and no Gecko: Wine would otherwise offer to download them.
@@ -9,22 +10,39 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 export LC_ALL=C.UTF-8
 # On Windows the offscreen platform, which the test runner uses, reads its
 # fonts from a folder instead of asking the system: Debian's Liberation
-# fonts, the metric equivalents of Arial and Courier New. Wine passes no
+# fonts, the metric twins of the window's fonts. Wine passes no
 # variable starting with QT_ to a Windows program; it passes WINEQT_... as
 # QT_...
 export WINEQT_QPA_FONTDIR='Z:\usr\share\fonts\truetype\liberation'
 
 start_wine() {
+    # The window's fonts and their twins, one "font<TAB>twin" line each, as
+    # the build folder's configuration wrote them (src/ui/common).
+    local replacements="$1/font-replacements.tsv"
+    [ -s "$replacements" ] || { echo "$replacements is missing: configure the Windows build first" >&2; return 1; }
     WINEPREFIX="$(mktemp -d "${TMPDIR:-/tmp}/quiltmere-wine.XXXXXX")"
     export WINEPREFIX
-    trap 'wineserver -k 2>/dev/null || true; rm -rf "$WINEPREFIX"' EXIT
+    trap stop_wine EXIT
     # One persistent server: without it every test starts (and waits for) a
     # server of its own.
     wineserver -p
     wineboot --init </dev/null >/dev/null 2>&1 || true
     # For the Windows platform (the editor itself under Wine): the window is
-    # laid out for Arial and Courier New; Liberation Sans and Liberation Mono
-    # have the same metrics.
-    wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /d 'Liberation Sans' /f >/dev/null 2>&1
-    wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Courier New' /d 'Liberation Mono' /f >/dev/null 2>&1
+    # laid out for fonts that Wine does not have; their metric twins stand in.
+    local family twin
+    while IFS=$'\t' read -r family twin; do
+        wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$family" /d "$twin" /f </dev/null >/dev/null 2>&1
+    done < "$replacements"
+}
+
+# Ends the Wine server, waits until it has gone, and removes the prefix and
+# the server's folder of sockets: Debian's Wine keeps that folder under
+# ${TMPDIR:-/tmp}, named in the prefix's file "wineserver".
+stop_wine() {
+    wineserver -k 2>/dev/null || true
+    wineserver -w 2>/dev/null || true
+    local server=""
+    [ -f "$WINEPREFIX/wineserver" ] && server="$(cat "$WINEPREFIX/wineserver")"
+    [[ "$server" =~ ^wine-[A-Za-z0-9]+$ ]] && rm -rf "${TMPDIR:-/tmp}/$server"
+    rm -rf "$WINEPREFIX"
 }

@@ -4,7 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QFont>
+
+#include "WindowFonts.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -17,12 +18,10 @@ int main(int argc, char** argv) {
 #endif
     QApplication app(argc, argv);
 #ifdef Q_OS_WIN
-    // Where that folder has the metric equivalents of the window's fonts
-    // instead of the fonts themselves (Wine's has neither; the test script
-    // gives it Debian's Liberation fonts), these stand in, as fontconfig's
-    // aliases do on Linux. A family that is there is always taken first.
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+    // Where that folder has the metric twins of the window's fonts instead
+    // of the fonts themselves (Wine's has neither; the test script gives it
+    // Debian's Liberation fonts), the twins stand in.
+    quiltmere::fonts::SubstituteMetricTwins();
 #endif
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

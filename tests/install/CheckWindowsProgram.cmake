@@ -1,9 +1,11 @@
 # Checks what a Windows user gets in quiltmere.exe: a program of the GUI
 # subsystem (no console window), linked statically (no Qt, C++ runtime or
 # thread library DLL beside it), stripped, with its icon, application manifest
-# and version information as Windows resources.
+# and version information as Windows resources, the manifest naming the
+# project's version.
 #
-#   cmake -DPROGRAM=<quiltmere.exe> -DOBJDUMP=<x86_64-w64-mingw32-objdump> -P CheckWindowsProgram.cmake
+#   cmake -DPROGRAM=<quiltmere.exe> -DOBJDUMP=<x86_64-w64-mingw32-objdump> -DVERSION=<major.minor.0.0>
+#         -P CheckWindowsProgram.cmake
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -12,6 +14,9 @@ foreach(var PROGRAM OBJDUMP)
     message(FATAL_ERROR "${var} is not set or missing: \"${${var}}\"")
   endif()
 endforeach()
+if(NOT VERSION MATCHES "^[0-9]+\\.[0-9]+\\.0\\.0$")
+  message(FATAL_ERROR "VERSION is not a version of four numbers: \"${VERSION}\"")
+endif()
 
 execute_process(COMMAND "${OBJDUMP}" -p "${PROGRAM}" RESULT_VARIABLE result OUTPUT_VARIABLE headers ERROR_VARIABLE headers)
 if(NOT result EQUAL 0)
@@ -43,6 +48,14 @@ foreach(type IN ITEMS "00000e;icon" "000018;application manifest" "000010;versio
     string(APPEND failures "  no ${what} resource\n")
   endif()
 endforeach()
+
+# The manifest is stored as it is written, so its program identity is plain
+# text in the file.
+file(STRINGS "${PROGRAM}" identity REGEX "<assemblyIdentity type=\"win32\" name=\"Quiltmere\\.Editor\" version=\"[^\"]*\"")
+string(REGEX MATCH "version=\"[^\"]*\"" identity_version "${identity}")
+if(NOT identity_version STREQUAL "version=\"${VERSION}\"")
+  string(APPEND failures "  its manifest names ${identity_version}, not the project's version ${VERSION}\n")
+endif()
 
 if(failures)
   message(FATAL_ERROR "${PROGRAM}:\n${failures}")

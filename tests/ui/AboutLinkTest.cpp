@@ -10,6 +10,7 @@
 
 #include "AboutText.h"
 #include "EditorWindow.h"
+#include "WindowFonts.h"
 
 namespace quiltmere {
 namespace {
@@ -54,7 +55,7 @@ TEST_F(AboutLink, ShowsTheAddressInBlueCourierAtItsTextsSize) {
     EXPECT_EQ(link->parentWidget()->objectName(), "Frame2");
     EXPECT_EQ(link->pos(), QPoint(8, 80));
     EXPECT_EQ(link->palette().color(QPalette::WindowText), QColor(0, 0, 192));
-    EXPECT_EQ(link->font().family(), "Courier New");
+    EXPECT_EQ(link->font().family(), fonts::kFixedFamily);
     EXPECT_DOUBLE_EQ(link->font().pointSizeF(), 9.75);
     EXPECT_EQ(link->size(), link->sizeHint());
     EXPECT_GE(link->width(), link->fontMetrics().horizontalAdvance(WebAddress()));

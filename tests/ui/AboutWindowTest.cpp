@@ -20,6 +20,7 @@
 #include "FindChild.h"
 #include "Modal.h"
 #include "ProgramArt.h"
+#include "WindowFonts.h"
 
 namespace quiltmere {
 namespace {
@@ -82,7 +83,7 @@ TEST_F(AboutLayout, TextBoxIsReadOnlyWhiteBoldCourierOnBlack) {
     EXPECT_TRUE(text->textInteractionFlags().testFlag(Qt::TextSelectableByKeyboard));
     EXPECT_FALSE(text->textInteractionFlags().testFlag(Qt::TextEditable));
     EXPECT_EQ(text->frameShape(), QFrame::NoFrame);
-    EXPECT_EQ(text->font().family(), "Courier New");
+    EXPECT_EQ(text->font().family(), fonts::kFixedFamily);
     EXPECT_DOUBLE_EQ(text->font().pointSizeF(), 8.25);
     EXPECT_TRUE(text->font().bold());
     EXPECT_EQ(text->palette().color(QPalette::Base), QColor(Qt::black));

@@ -1,6 +1,8 @@
 // The editor window as it starts, before any file is loaded.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -8,13 +10,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
 
+#include "BuildSettings.h"
 #include "EditorWindow.h"
 #include "FindChild.h"
+#include "WindowFonts.h"
 
 namespace quiltmere {
 namespace {
@@ -37,12 +42,16 @@ protected:
 };
 
 TEST_F(EditorStart, WindowIsFixedWithoutMaximize) {
-    EXPECT_EQ(window.windowTitle(), "Quiltmere v1.0");
+    // The caption names the program and the project's version, as
+    // major.minor.
+    EXPECT_EQ(window.windowTitle().toStdString(), std::string("Quiltmere v") + settings::kVersion);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Quiltmere v[0-9]+\\.[0-9]+$")).match(window.windowTitle()).hasMatch())
+        << window.windowTitle().toStdString();
     EXPECT_EQ(window.centralWidget()->size(), QSize(672, 275));
     EXPECT_EQ(window.minimumSize(), window.maximumSize());
     EXPECT_EQ(window.height(), window.menuBar()->height() + 275);
     EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-    EXPECT_EQ(window.font().family(), "Arial");
+    EXPECT_EQ(window.font().family(), fonts::kWindowFamily);
     EXPECT_DOUBLE_EQ(window.font().pointSizeF(), 8.25);
 }
 

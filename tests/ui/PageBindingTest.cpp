@@ -209,9 +209,9 @@ TEST_F(PageBinding, EachCaptionStandsBesideTheControlItNames) {
 
 // Each caption, drawn in the window's font, fits in its label and ends before
 // the box it names, and the check box's text fits beside its square. The
-// layout is measured for Arial, whose metric twin Liberation Sans stands in
-// on Linux; a wider fallback font cuts "No Ailments" and runs "Hit %:" under
-// its box.
+// layout is measured for the window's font (WindowFonts.h), whose metric twin
+// stands in where it is missing; a wider fallback font cuts "No Ailments" and
+// runs "Hit %:" under its box.
 TEST_F(PageBinding, EachCaptionFitsBeforeItsBox) {
     for (const Caption& c : kCaptions) {
         const auto* label = editor.Find<QLabel>(c.label);

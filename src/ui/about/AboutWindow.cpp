@@ -7,6 +7,7 @@
 #include "AboutText.h"
 #include "ProgramArt.h"
 #include "Twips.h"
+#include "WindowFonts.h"
 
 namespace quiltmere {
 
@@ -22,8 +23,7 @@ QPlainTextEdit* AddText(QWidget* parent) {
     text->setFrameShape(QFrame::NoFrame);
     text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QFont font(QStringLiteral("Courier New"));
-    font.setPointSizeF(8.25);
+    QFont font = fonts::FixedFont(8.25);
     font.setBold(true);
     text->setFont(font);
     QPalette palette = text->palette();

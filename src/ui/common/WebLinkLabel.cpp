@@ -3,6 +3,8 @@
 #include <QDesktopServices>
 #include <QMouseEvent>
 
+#include "WindowFonts.h"
+
 namespace quiltmere {
 
 WebLinkLabel::WebLinkLabel(const QString& address, QWidget* parent)
@@ -15,9 +17,7 @@ WebLinkLabel::WebLinkLabel(const QString& address, QWidget* parent)
     QPalette palette = this->palette();
     palette.setColor(QPalette::WindowText, QColor(0, 0, 192));
     setPalette(palette);
-    QFont font(QStringLiteral("Courier New"));
-    font.setPointSizeF(9.75);
-    setFont(font);
+    setFont(fonts::FixedFont(9.75));
     setCursor(Qt::PointingHandCursor);
     adjustSize();
 }

@@ -12,8 +12,8 @@ class WebLinkLabel : public QLabel {
     Q_OBJECT
 
 public:
-    // Shows `address` as plain text, blue, in Courier New 9.75 point, at the
-    // size of that text.
+    // Shows `address` as plain text, blue, in the fixed-pitch font of
+    // WindowFonts.h at 9.75 point, at the size of that text.
     WebLinkLabel(const QString& address, QWidget* parent);
 
 protected:

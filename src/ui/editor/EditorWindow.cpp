@@ -18,6 +18,7 @@
 #include <QTabWidget>
 
 #include "AboutWindow.h"
+#include "BuildSettings.h"
 #include "BusyCursor.h"
 #include "ChangeNotice.h"
 #include "CharacterPage.h"
@@ -32,6 +33,7 @@
 #include "ProgramArt.h"
 #include "StateFile.h"
 #include "Twips.h"
+#include "WindowFonts.h"
 
 namespace quiltmere {
 
@@ -62,13 +64,11 @@ QTabWidget* AddTabStrip(QWidget* parent, const char* name, const QRect& geometry
 
 EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
     setObjectName("frmEditor");
-    setWindowTitle(tr("Quiltmere v1.0"));
+    setWindowTitle(tr("Quiltmere v%1").arg(QLatin1String(settings::kVersion)));
     setWindowIcon(ProgramIcon());
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(8.25);
-    setFont(font);
+    setFont(fonts::WindowFont());
     setAcceptDrops(true);
 
     auto* client = new QWidget(this);
