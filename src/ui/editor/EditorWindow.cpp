@@ -381,8 +381,8 @@ void EditorWindow::TellAboutFile() {
 
 void EditorWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    // Some file systems send no notices, and nothing is watched while the
-    // file is gone from its name: look when the user comes back.
+    // Some file systems send no notices, and on Windows nothing is watched
+    // while the file is gone from its name: look when the user comes back.
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && follower_ != nullptr) {
         follower_->Rearm();
         CheckFile();
