@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <algorithm>
 
 #include "HistoryKeys.h"
@@ -152,12 +153,18 @@ void CharacterPage::BuildItemLists(QAbstractItemModel* itemNames) {
 }
 
 void CharacterPage::Display(int member) {
-    data_.CurChar = static_cast<std::uint8_t>(member);
-    const CharRecord record = data_.Chars(member);
-    chkAilments_->setChecked(record.Status == 0);
-    for (const Box& box : boxes_) box.edit->setText(QString::number(FieldValue(record, box.field)));
-    cboHItem_[0]->setCurrentIndex(record.HeldItem1);
-    cboHItem_[1]->setCurrentIndex(record.HeldItem2);
+    {
+        // Each shown value is stored back as it is; the page tells of it
+        // once, below, rather than once for every control.
+        const QScopedValueRollback displaying(displaying_, true);
+        data_.CurChar = static_cast<std::uint8_t>(member);
+        const CharRecord record = data_.Chars(member);
+        chkAilments_->setChecked(record.Status == 0);
+        for (const Box& box : boxes_) box.edit->setText(QString::number(FieldValue(record, box.field)));
+        cboHItem_[0]->setCurrentIndex(record.HeldItem1);
+        cboHItem_[1]->setCurrentIndex(record.HeldItem2);
+    }
+    emit Edited();
 }
 
 void CharacterPage::StoreBox(const Box& box) {
@@ -187,7 +194,7 @@ void CharacterPage::Store(RecordField field, const QString& name, int value, Edi
     // Displaying a member stores every shown value back unchanged, and so
     // records nothing.
     history_.FieldEdited(data_.CurChar, field, name, before, FieldValue(record, field), joins);
-    emit Edited();
+    if (!displaying_) emit Edited();
 }
 
 void CharacterPage::ShowMarks(const std::vector<Difference>& differences) {

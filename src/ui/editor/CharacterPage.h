@@ -49,7 +49,8 @@ public:
     QString FieldCaption(std::string_view field) const;
 
 signals:
-    // After a box, the check box or a held-item list has stored its value.
+    // After a box, the check box or a held-item list has stored its value,
+    // and after a member is displayed.
     void Edited();
 
 private:
@@ -75,6 +76,7 @@ private:
     QCheckBox* chkAilments_ = nullptr;
     std::array<QComboBox*, 2> cboHItem_{};
     std::array<QString, 2> heldItemNames_;  // "Held Item #1", in the history
+    bool displaying_ = false;
 };
 
 }  // namespace quiltmere

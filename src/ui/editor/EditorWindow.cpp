@@ -291,15 +291,19 @@ void EditorWindow::RefreshMarks() {
     const auto changed = [&differences](auto&& concerns) {
         return std::any_of(differences.begin(), differences.end(), concerns);
     };
-    const QIcon icon = ChangedTabIcon(style());
+    // A tab's icon is set only when its mark changes: setting it lays the
+    // tab strip out again.
+    const auto markTab = [this](QTabWidget* strip, int index, bool marked) {
+        if (strip->tabIcon(index).isNull() != marked) return;
+        if (marked && changedIcon_.isNull()) changedIcon_ = ChangedTabIcon(style());
+        strip->setTabIcon(index, marked ? changedIcon_ : QIcon());
+    };
     for (int member = 1; member <= tbsOptions_->count(); ++member) {
-        const bool marked = changed([member](const Difference& d) { return d.member == member; });
-        tbsOptions_->setTabIcon(member - 1, marked ? icon : QIcon());
+        markTab(tbsOptions_, member - 1, changed([member](const Difference& d) { return d.member == member; }));
     }
-    const bool miscMarked = changed([](const Difference& d) {
-        return d.kind == Difference::Kind::Slot || d.kind == Difference::Kind::Money;
-    });
-    miscStrip_->setTabIcon(0, miscMarked ? icon : QIcon());
+    markTab(miscStrip_, 0, changed([](const Difference& d) {
+                return d.kind == Difference::Kind::Slot || d.kind == Difference::Kind::Money;
+            }));
     // An open notice lists the differences as they are now.
     if (notice_ != nullptr && notice_->isVisible() && noticed_ && *noticed_) TellAboutFile();
 }

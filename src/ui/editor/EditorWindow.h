@@ -3,6 +3,7 @@
 // data and the history of the user's edits of it.
 #pragma once
 
+#include <QIcon>
 #include <QMainWindow>
 #include <QString>
 #include <QUndoStack>
@@ -111,6 +112,7 @@ private:
     CharacterPage* page_ = nullptr;
     InventoryPanel* inventory_ = nullptr;
     QTabWidget* miscStrip_ = nullptr;
+    QIcon changedIcon_;  // of a tab whose values differ from the file
     QAction* mnuFileReload_ = nullptr;
     QAction* mnuFileSave_ = nullptr;
 };
