@@ -24,6 +24,12 @@ install_missing() {
     } >&2
 }
 
-# What every build needs: the compiler, CMake with Ninja, Qt 6 Widgets and
-# the fonts the window is laid out for.
-BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev fonts-liberation)
+# What every build needs: the compiler, CMake with Ninja, Qt 6 Widgets, the
+# fonts the window is laid out for, and dpkg-buildflags (dpkg-dev), whose
+# hardening flags the default build takes.
+BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev fonts-liberation dpkg-dev)
+
+# What renders the program's pictures from their SVG sources
+# (scripts/render-art.sh), and the sizes it renders the icon at.
+ART_PACKAGES=(librsvg2-bin icoutils)
+ICON_SIZES=(16 24 32 48 64 128 256)

@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 source scripts/deps.sh
 
 preset="${1:-default}"
-install_missing "${BUILD_PACKAGES[@]}" libgtest-dev libgmock-dev desktop-file-utils appstream
+install_missing "${BUILD_PACKAGES[@]}" "${ART_PACKAGES[@]}" libgtest-dev libgmock-dev desktop-file-utils appstream
 cmake --preset "$preset"
 cmake --build --preset "$preset"
 ctest --preset "$preset"
