@@ -83,8 +83,8 @@ bool FloorCycle(const fs::path& file, Head& head) {
 }
 
 void LoadSaveCycle(benchmark::State& state) {
-    const qtesting::ScratchDir dir;
-    CoreCycle cycle(dir.File("cycle.st0", qtesting::MakeStateBytes(kFileSize, 3)));
+    const quiltmere::test::ScratchDir dir;
+    CoreCycle cycle(dir.File("cycle.st0", quiltmere::test::MakeStateBytes(kFileSize, 3)));
     for (auto _ : state) {
         if (!cycle.Run()) {
             state.SkipWithError("load or save failed");
@@ -94,8 +94,8 @@ void LoadSaveCycle(benchmark::State& state) {
 }
 
 void SystemCallFloor(benchmark::State& state) {
-    const qtesting::ScratchDir dir;
-    const fs::path file = dir.File("floor.st0", qtesting::MakeStateBytes(kFileSize, 3));
+    const quiltmere::test::ScratchDir dir;
+    const fs::path file = dir.File("floor.st0", quiltmere::test::MakeStateBytes(kFileSize, 3));
     Head head{};
     for (auto _ : state) {
         const bool ok = FloorCycle(file, head);
@@ -116,8 +116,8 @@ const q::bench::Comparison kComparisons[] = {
 
 // Runs `count` cycles of "cycle" or "floor"; returns the exit status.
 int RunCycles(const std::string& which, int count) {
-    const qtesting::ScratchDir dir;
-    const fs::path file = dir.File("count.st0", qtesting::MakeStateBytes(kFileSize, 3));
+    const quiltmere::test::ScratchDir dir;
+    const fs::path file = dir.File("count.st0", quiltmere::test::MakeStateBytes(kFileSize, 3));
     CoreCycle cycle(file);
     Head head{};
     for (int i = 0; i < count; ++i) {

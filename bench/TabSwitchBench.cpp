@@ -1,8 +1,11 @@
 // Switching tabs on the character page: displaying a member with every
 // handler running (each box's text stores its number back), against the
-// floor of setting the same 24 texts with the boxes' signals blocked.
+// floor of setting the same 24 texts with the boxes' signals blocked. And
+// one step of Edit > Undo and Redo, each of which shows the member of the
+// step again, against a tab switch.
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -29,13 +32,13 @@ static_assert(std::size(kBoxes) == 24);
 // An editor with a generated state file loaded; every member differs.
 struct LoadedEditor {
     LoadedEditor() {
-        file = dir.File("bench.st0", qtesting::MakeStateBytes(16 * 1024, 5));
+        file = dir.File("bench.st0", quiltmere::test::MakeStateBytes(16 * 1024, 5));
         window.LoadFile(QString::fromStdString(file.string()));
         tabs = window.findChild<QTabWidget*>("tbsOptions");
         for (const char* name : kBoxes) boxes.push_back(window.findChild<QLineEdit*>(name));
     }
 
-    qtesting::ScratchDir dir;
+    quiltmere::test::ScratchDir dir;
     std::filesystem::path file;
     q::EditorWindow window;
     QTabWidget* tabs = nullptr;
@@ -70,11 +73,33 @@ void SetTextsBlocked(benchmark::State& state) {
     }
 }
 
+// Undo and Redo of one edit of Atk of the member on display, through the
+// Edit menu's actions.
+void UndoRedoStep(benchmark::State& state) {
+    LoadedEditor editor;
+    auto* undo = editor.window.findChild<QAction*>("mnuEditUndo");
+    auto* redo = editor.window.findChild<QAction*>("mnuEditRedo");
+    auto* atk = editor.window.findChild<QLineEdit*>("txtAtk");
+    atk->setText(atk->text() == QLatin1String("7") ? QStringLiteral("8") : QStringLiteral("7"));
+    if (atk == nullptr || undo == nullptr || redo == nullptr || !undo->isEnabled()) {
+        state.SkipWithError("no step to undo");
+        return;
+    }
+    const QString edited = atk->text();
+    for (auto _ : state) {
+        undo->trigger();
+        redo->trigger();
+    }
+    if (atk->text() != edited || redo->isEnabled()) state.SkipWithError("the step was not redone");
+}
+
 BENCHMARK(DisplayMember)->UseRealTime()->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(SetTextsBlocked)->UseRealTime()->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(UndoRedoStep)->UseRealTime()->Repetitions(15)->ReportAggregatesOnly(true);
 
 const q::bench::Comparison kComparisons[] = {
-    {"DisplayMember", "SetTextsBlocked", std::nullopt},
+    {"DisplayMember", "SetTextsBlocked", 1.4},
+    {"UndoRedoStep", "DisplayMember", std::nullopt},
 };
 
 }  // namespace

@@ -51,7 +51,12 @@ else()
   set(CPACK_DEBIAN_PACKAGE_SECTION utils)
   set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
   # The dependencies are the packages of the shared libraries the program
-  # links, as dpkg-shlibdeps finds them.
+  # links, as dpkg-shlibdeps finds them, and the fonts the window is laid out
+  # for: Arial and Courier New, whose metric twins Liberation Sans and Mono
+  # fontconfig puts in their place. Without them a wider font stands in and
+  # the captions run under their boxes. CPack adds dpkg-shlibdeps' findings
+  # to this list.
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2 | fonts-liberation")
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
   set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 endif()

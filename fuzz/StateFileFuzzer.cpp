@@ -1,16 +1,16 @@
 // Puts arbitrary bytes of arbitrary length as a state file into an
 // in-memory file, loads it, edits the party from the same bytes, saves
-// (perhaps with one call of the save planned to fail, write short or read
-// back wrong bytes) and loads again, and requires:
-// - a file shorter than 529 bytes is refused by load and save alike, with a
-//   reason, and neither the file nor the data in memory changes;
+// (perhaps with one call of the save planned to fail, move part of its bytes
+// or none, or read back wrong bytes) and loads again, and requires:
+// - a file shorter than 529 bytes is refused by load and save alike, as a
+//   file too short, and neither the file nor the data in memory changes;
 // - otherwise the load reads exactly the three regions; a save that
 //   succeeds leaves the file's length, every byte outside the regions and
 //   every unnamed record byte (Unknown1/2/3, Tail) as they were, writes the
 //   edits and the money (rounded half to even, held within 0..16,777,215)
 //   and no other change, and a second load reads back exactly the data that
 //   was saved;
-// - a save that fails, with a reason, leaves the file exactly as it was and
+// - a save that fails, naming the step, leaves the file exactly as it was and
 //   the data in memory with its edits: one fault never leaves it partly
 //   saved.
 #include <fuzzer/FuzzedDataProvider.h>
@@ -47,19 +47,9 @@ using quiltmere::fuzz::Fail;
 using quiltmere::fuzz::Require;
 using quiltmere::test::Bytes;
 namespace q = quiltmere;
+namespace qt = quiltmere::test;
 
 const fs::path kPath = "input.st0";
-
-// Data that no file holds, to show that a refused operation left it alone.
-PartyData Marked() {
-    PartyData data;
-    data.CurChar = 4;
-    data.Chars(1).Tail[3] = 0x5A;
-    data.Chars(3).HPL = -77;
-    data.Items(7) = 200;
-    data.MoneyHigh = 9;
-    return data;
-}
 
 std::array<std::uint8_t, q::kRecordSize> Encoded(const CharRecord& record) {
     std::array<std::uint8_t, q::kRecordSize> bytes{};
@@ -122,34 +112,37 @@ std::uint32_t ExpectedMoney(double value) {
     return static_cast<std::uint32_t>(std::clamp(std::nearbyint(value), 0.0, 16'777'215.0));
 }
 
-void CheckRefused(qtesting::MemoryFiles& disk, const Bytes& bytes) {
-    PartyData data = Marked();
+void CheckRefused(qt::MemoryFiles& disk, const Bytes& bytes) {
+    PartyData data = qt::Marked();
     std::optional<SeenFile> seen;
     const FileOutcome load = q::LoadState(disk, kPath, data, seen);
-    Require(!load && !load.reason.empty(), "a short file is refused by load, with a reason");
-    Require(data == Marked() && !seen, "a refused load leaves the data alone");
+    Require(load.result == FileOutcome::Result::Refused && load.failure.kind == q::FailureKind::TooShort &&
+                load.failure.size == bytes.size(),
+            "a short file is refused by load as too short");
+    Require(data == qt::Marked() && !seen, "a refused load leaves the data alone");
     Require(disk.BytesAt(kPath) == bytes, "a refused load leaves the file alone");
 
     const FileOutcome save = q::SaveState(disk, kPath, data, 1234, seen, q::IfChanged::Overwrite);
-    Require(!save && !save.reason.empty(), "a short file is refused by save, with a reason");
-    Require(data == Marked(), "a refused save leaves the data alone");
+    Require(save.result == FileOutcome::Result::Refused && save.failure.kind == q::FailureKind::TooShort,
+            "a short file is refused by save as too short");
+    Require(data == qt::Marked(), "a refused save leaves the data alone");
     Require(disk.BytesAt(kPath) == bytes && disk.Writes().empty(), "a refused save leaves the file alone");
 }
 
 // No fault, or one call of the save that fails, moves half its bytes or
-// (a read) returns them inverted.
-std::vector<qtesting::PlannedFault> OneFault(FuzzedDataProvider& input) {
-    using qtesting::Call;
-    using qtesting::Fault;
+// none, or (a read) returns them inverted.
+std::vector<qt::PlannedFault> OneFault(FuzzedDataProvider& input) {
+    using qt::Call;
+    using qt::Fault;
     if (input.ConsumeBool()) return {};
-    const auto call = static_cast<Call>(input.ConsumeIntegralInRange<int>(0, 3));
+    const auto call = static_cast<Call>(input.ConsumeIntegralInRange<int>(0, 4));  // Read .. Open
     const int nth = input.ConsumeIntegralInRange<int>(1, 4);
-    const auto fault = static_cast<Fault>(input.ConsumeIntegralInRange<int>(0, 2));
+    const auto fault = static_cast<Fault>(input.ConsumeIntegralInRange<int>(0, 3));  // Fail .. Nothing
     return {{call, nth, fault}};
 }
 
 void CheckLoaded(const PartyData& data, const Bytes& bytes) {
-    Require(data.CurChar == Marked().CurChar, "a load keeps the member on display");
+    Require(data.CurChar == qt::Marked().CurChar, "a load keeps the member on display");
     for (int m = 1; m <= 4; ++m) {
         const auto record = std::span(bytes).subspan(q::kPartyOffset + (m - 1) * q::kRecordSize, q::kRecordSize);
         const auto encoded = Encoded(data.Chars(m));
@@ -173,17 +166,17 @@ void CheckSaved(const Bytes& saved, const Bytes& expected) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const Bytes bytes(data, data + size);
-    qtesting::MemoryFiles disk;
+    qt::MemoryFiles disk;
     disk.Put(kPath, bytes);
     if (size < q::kMinStateSize) {
         CheckRefused(disk, bytes);
         return 0;
     }
 
-    PartyData loaded = Marked();
+    PartyData loaded = qt::Marked();
     std::optional<SeenFile> seen;
     const FileOutcome load = q::LoadState(disk, kPath, loaded, seen);
-    if (!load) Fail("a file of " + std::to_string(size) + " bytes loads: " + load.reason);
+    if (!load) Fail("a file of " + std::to_string(size) + " bytes does not load");
     CheckLoaded(loaded, bytes);
 
     FuzzedDataProvider input(data, size);
@@ -194,7 +187,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     expectedFile[q::kMoneyOffset] = static_cast<std::uint8_t>(money & 0xFF);
     expectedFile[q::kMoneyOffset + 1] = static_cast<std::uint8_t>((money >> 8) & 0xFF);
     expectedFile[q::kMoneyOffset + 2] = static_cast<std::uint8_t>(money >> 16);
-    qtesting::FaultyFiles faulty(disk, OneFault(input));
+    qt::FaultyFiles faulty(disk, OneFault(input));
 
     PartyData expected = edited;
     expected.MoneyLow = static_cast<std::int16_t>(money & 0xFFFF);
@@ -204,9 +197,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const FileOutcome save = q::SaveState(faulty, kPath, edited, moneyValue, seen, q::IfChanged::Stop);
     Require(disk.OpenHandles() == 0, "the save closes every handle it opened");
     if (!save) {
-        Require(!save.reason.empty(), "a failed save gives a reason");
-        if (save.result == FileOutcome::Result::MayBePartlySaved) Fail("one fault left the file partly saved: " + save.reason);
-        if (disk.BytesAt(kPath) != bytes) Fail("a failed save changed the file: " + save.reason);
+        Require(save.failure.step != q::FileStep::None, "a failed save names the step that failed");
+        Require(save.result != FileOutcome::Result::MayBePartlySaved, "one fault never leaves the file partly saved");
+        Require(disk.BytesAt(kPath) == bytes, "a failed save leaves the file as it was");
         Require(edited == before, "a failed save keeps the edits");
         return 0;
     }

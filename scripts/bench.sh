@@ -10,8 +10,8 @@ source scripts/deps.sh
 
 install_missing "${BUILD_PACKAGES[@]}" libbenchmark-dev python3
 
-cmake --preset bench
-cmake --build --preset bench
+cmake --preset bench >&2
+cmake --build --preset bench >&2
 
 status=0
 for program in build/bench/bench/quiltmere_bench_*; do

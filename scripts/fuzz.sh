@@ -15,8 +15,8 @@ seconds="${FUZZ_SECONDS:-60}"
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(leading_number state_file)
 
-cmake --preset fuzz
-cmake --build --preset fuzz
+cmake --preset fuzz >&2
+cmake --build --preset fuzz >&2
 
 artifacts="$PWD/build/fuzz/artifacts"
 mkdir -p "$artifacts"

@@ -2,7 +2,8 @@
 # Makes the packages with CPack and checks them. Always the Debian package of
 # the default build: lintian reports no errors and no hardening tag, its
 # AppStream entry and menu entry validate without a single remark, it depends
-# on what dpkg-shlibdeps found and holds the program's files and nothing else.
+# on what dpkg-shlibdeps found and on the Liberation fonts the window is laid
+# out for, and holds the program's files and nothing else.
 # Given the folder of a Windows build (for example build/windows), also that
 # build's zip (everything in one top folder, quiltmere.exe there as the only
 # program, the read-me, the licence and the licence texts of what the program
@@ -47,8 +48,8 @@ cache_value() {
 }
 
 # --- The Debian package -------------------------------------------------------
-cmake --preset default
-cmake --build --preset default
+cmake --preset default >&2
+cmake --build --preset default >&2
 # Makes the packages of build folder $1 into $1/packages, and again into a
 # scratch folder, and fails when the two differ.
 package_twice() {
@@ -81,6 +82,8 @@ fi
 depends=$(dpkg-deb --field "$deb" Depends)
 echo "Depends: $depends"
 [[ "$depends" == *libqt6widgets6* ]] || fail "the package does not depend on libqt6widgets6 (dpkg-shlibdeps did not run?)"
+fonts='(^|[ ,|])fonts-liberation2?([ ,|(]|$)'
+[[ "$depends" =~ $fonts ]] || fail "the package does not depend on the Liberation fonts the window is laid out for"
 
 # Every file in the package, against what the program installs: the menu
 # entry, the icons and the AppStream entry all named by the AppStream id.

@@ -13,6 +13,6 @@ fi
 # The default build is the one the tests use too, so configuring it needs
 # GoogleTest even when only the editor is built here.
 install_missing "${BUILD_PACKAGES[@]}" libgtest-dev libgmock-dev
-cmake --preset default
-cmake --build --preset default --target quiltmere
+cmake --preset default >&2
+cmake --build --preset default --target quiltmere >&2
 exec build/default/src/quiltmere "$@"

@@ -7,8 +7,8 @@ cd "$(dirname "$0")/.."
 source scripts/deps.sh
 
 install_missing "${BUILD_PACKAGES[@]}" libgtest-dev libgmock-dev xvfb xauth
-cmake --preset default
-cmake --build --preset default --target quiltmere_make_state quiltmere_screenshot
+cmake --preset default >&2
+cmake --build --preset default --target quiltmere_make_state quiltmere_screenshot >&2
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT

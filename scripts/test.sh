@@ -8,6 +8,6 @@ source scripts/deps.sh
 
 preset="${1:-default}"
 install_missing "${BUILD_PACKAGES[@]}" "${ART_PACKAGES[@]}" libgtest-dev libgmock-dev desktop-file-utils appstream
-cmake --preset "$preset"
-cmake --build --preset "$preset"
+cmake --preset "$preset" >&2
+cmake --build --preset "$preset" >&2
 ctest --preset "$preset"

@@ -13,5 +13,5 @@ configure_windows() {
         ! grep -qxF "Qt6_DIR:PATH=$QUILTMERE_WINDOWS_QT/lib/cmake/Qt6" build/windows/CMakeCache.txt; then
         fresh=(--fresh)
     fi
-    cmake --preset windows "${fresh[@]}"
+    cmake --preset windows "${fresh[@]}" >&2
 }

@@ -14,6 +14,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
+source scripts/apt-sources.sh
 
 install_missing qt6-base-dev cmake ninja-build g++-mingw-w64-x86-64-posix dpkg-dev ca-certificates
 
@@ -79,28 +80,8 @@ trap 'echo "The Qt build failed; its log: $log" >&2; tail -n 30 "$log" >&2' ERR
 
 # A scratch apt configuration with deb-src entries for the archives this
 # machine already uses, so that the system's own sources stay as they are.
-{
-    for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.sources /etc/apt/sources.list.d/*.list; do
-        [ -f "$f" ] || continue
-        case "$f" in
-            *.sources)
-                # deb822: take each stanza's URIs, Suites, Components and Signed-By.
-                awk 'BEGIN{RS=""; FS="\n"} {
-                    t=u=s=c=k=""
-                    for (i = 1; i <= NF; i++) {
-                        if ($i ~ /^Types:/) t=$i; else if ($i ~ /^URIs:/) u=$i; else if ($i ~ /^Suites:/) s=$i
-                        else if ($i ~ /^Components:/) c=$i; else if ($i ~ /^Signed-By:/) k=$i
-                    }
-                    if (t ~ /deb/ && u ~ /debian/) { print "Types: deb-src"; print u; print s; print c; if (k != "") print k; print "" }
-                }' "$f" ;;
-        esac
-    done
-} >"$work/apt/parts/quiltmere-src.sources"
+debian_apt_sources deb-src >"$work/apt/parts/quiltmere-src.sources"
 : >"$work/apt/sources.list"
-for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-    [ -f "$f" ] || continue
-    sed -n 's/^[[:space:]]*deb[[:space:]]\+\(.*debian.*\)$/deb-src \1/p' "$f" >>"$work/apt/sources.list"
-done
 apt_opts=(-o "Dir::Etc::sourcelist=$work/apt/sources.list" -o "Dir::Etc::sourceparts=$work/apt/parts"
           -o "Dir::State::Lists=$work/apt/lists" -o "Dir::Cache=$work/apt/cache" -o "APT::Sandbox::User=root")
 
@@ -112,7 +93,7 @@ apt-get "${apt_opts[@]}" -q update >>"$log" 2>&1
 srcdir="$(find "$work/src" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)"
 [ -n "$srcdir" ] || { echo "apt-get source left no qt6-base folder" >&2; exit 1; }
 
-echo "Configuring and building Qt (about 8 minutes on 15 cores, 20 on 2)." >&2
+echo "Configuring and building Qt, once (docs/windows.md says how long it takes)." >&2
 cmake -S "$srcdir" -B "$work/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DCMAKE_INSTALL_PREFIX="$prefix" "${qt_settings[@]}" >>"$log" 2>&1
 cmake --build "$work/build" >>"$log" 2>&1

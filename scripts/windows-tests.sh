@@ -10,7 +10,7 @@ source scripts/deps.sh
 source scripts/windows-preset.sh
 
 configure_windows
-cmake --build --preset windows
+cmake --build --preset windows >&2
 
 source scripts/wine-env.sh
 start_wine

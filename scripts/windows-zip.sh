@@ -10,7 +10,7 @@ source scripts/deps.sh
 source scripts/windows-preset.sh
 
 configure_windows
-cmake --build --preset windows --target quiltmere
+cmake --build --preset windows --target quiltmere >&2
 rm -rf build/windows/packages
-cpack --config build/windows/CPackConfig.cmake -B build/windows/packages
+cpack --config build/windows/CPackConfig.cmake -B build/windows/packages >&2
 ls build/windows/packages/*.zip

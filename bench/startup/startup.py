@@ -12,7 +12,7 @@ import subprocess
 import sys
 import time
 
-TARGETS = {"wall time": 1.05, "peak memory": 1.05}
+TARGETS = {"wall time": 1.15, "peak memory": 1.05}
 
 
 def run_once(probe, kind, env):

@@ -34,6 +34,16 @@ struct FileFacts {
     FileIdentity identity;
 };
 
+// The system's own words for an error as the file layers pass them on:
+// without the full stop, spaces and line break that the system may end its
+// sentence with, so that the words can stand inside the editor's sentence.
+inline std::string SystemWords(std::string text) {
+    while (!text.empty() && (text.back() == '.' || text.back() == ' ' || text.back() == '\r' || text.back() == '\n')) {
+        text.pop_back();
+    }
+    return text;
+}
+
 // The outcome of one call: the number of bytes it moved, or the system's
 // own words for why it failed.
 struct IoResult {

@@ -18,17 +18,17 @@ namespace {
 using Head = std::array<std::uint8_t, kMinStateSize>;
 
 // One region of the file and the bytes it holds or is to hold.
-struct Region {
-    const char* name;
+struct RegionBytes {
+    Region region;
     std::size_t offset;
     std::span<const std::uint8_t> bytes;
 };
 
 // The regions in the order a save writes them.
-std::array<Region, 3> InWriteOrder(const Regions& regions) {
-    return {{{"the party", kPartyOffset, regions.party},
-             {"the inventory", kInventoryOffset, regions.inventory},
-             {"the money", kMoneyOffset, regions.money}}};
+std::array<RegionBytes, 3> InWriteOrder(const Regions& regions) {
+    return {{{Region::Party, kPartyOffset, regions.party},
+             {Region::Inventory, kInventoryOffset, regions.inventory},
+             {Region::Money, kMoneyOffset, regions.money}}};
 }
 
 Regions RegionsOf(const Head& head) {
@@ -66,174 +66,192 @@ PartyData Decode(const Regions& regions, const PartyData& previous) {
     return data;
 }
 
-std::string TooShort(std::uint64_t size) {
-    return "the file is too short to be a state file (" + std::to_string(size) + " bytes; at least " +
-           std::to_string(kMinStateSize) + " are needed)";
+// A failure at `step` of the kind `kind`.
+FileFailure At(FileStep step, FailureKind kind, Region region = Region::None) { return {step, kind, region, {}, 0}; }
+
+// A failed system call at `step`, in the system's words.
+FileFailure SystemFailure(FileStep step, const std::string& words, Region region = Region::None) {
+    return {step, FailureKind::SystemError, region, words, 0};
 }
 
-std::string OpenReason(const Opened& opened, Access access) {
-    switch (opened.problem) {
-        case OpenProblem::NotFound: return "the file does not exist: " + opened.error;
-        case OpenProblem::Folder: return "it is a folder, not a file: " + opened.error;
-        default:
-            return std::string(access == Access::Read ? "the file could not be opened for reading: "
-                                                      : "the file could not be opened for writing: ") +
-                   opened.error;
-    }
+FileFailure TooShort(FileStep step, std::uint64_t size) { return {step, FailureKind::TooShort, Region::None, {}, size}; }
+
+FileFailure OpenFailure(const Opened& opened) {
+    const FailureKind kind = opened.problem == OpenProblem::NotFound ? FailureKind::NotFound
+                             : opened.problem == OpenProblem::Folder ? FailureKind::Folder
+                                                                     : FailureKind::SystemError;
+    return {FileStep::Open, kind, Region::None, opened.error, 0};
+}
+
+FileOutcome Refused(FileFailure why, FileOutcome::Result result = FileOutcome::Result::Refused) {
+    return {result, std::move(why), {}};
 }
 
 // Why the open handle is not a state file, if it is not: anything but a
 // regular file of at least 529 bytes is refused.
-std::optional<std::string> Unfit(OpenFile& file, FileFacts& facts) {
-    if (const IoResult asked = file.Facts(facts); !asked) return "what the file is could not be found out: " + *asked.error;
+std::optional<FileFailure> Unfit(OpenFile& file, FileFacts& facts) {
+    if (const IoResult asked = file.Facts(facts); !asked) return SystemFailure(FileStep::Facts, *asked.error);
     switch (facts.kind) {
         case FileKind::Regular: break;
-        case FileKind::Folder: return "it is a folder, not a file";
-        case FileKind::Device: return "it is a device, not a state file";
-        case FileKind::Pipe: return "it is a pipe, not a state file";
-        case FileKind::Socket: return "it is a socket, not a state file";
-        case FileKind::Other: return "it is not a regular file";
+        case FileKind::Folder: return At(FileStep::Facts, FailureKind::Folder);
+        case FileKind::Device: return At(FileStep::Facts, FailureKind::Device);
+        case FileKind::Pipe: return At(FileStep::Facts, FailureKind::Pipe);
+        case FileKind::Socket: return At(FileStep::Facts, FailureKind::Socket);
+        case FileKind::Other: return At(FileStep::Facts, FailureKind::NotRegular);
     }
-    if (facts.size < kMinStateSize) return TooShort(facts.size);
+    if (facts.size < kMinStateSize) return TooShort(FileStep::Facts, facts.size);
     return std::nullopt;
 }
 
-// Reads `into.size()` bytes at `offset`, call after call until they are all
-// there, the file ends or a call fails.
-struct Filled {
+// Reads all of `head` from the start of the file, call after call; a file
+// that ends before (it may have become shorter since its size was asked) is
+// too short.
+std::optional<FileFailure> ReadHead(OpenFile& file, Head& head, FileStep step) {
     std::size_t got = 0;
-    std::optional<std::string> error;
+    while (got < head.size()) {
+        const IoResult read = file.ReadAt(got, std::span(head).subspan(got));
+        if (!read) return SystemFailure(step, *read.error);
+        if (read.bytes == 0) return TooShort(step, got);  // the end of the file
+        got += std::min(read.bytes, head.size() - got);
+    }
+    return std::nullopt;
+}
+
+// Writes all of a region's bytes at its offset, call after call.
+std::optional<FileFailure> WriteFully(OpenFile& file, const RegionBytes& region) {
+    std::size_t put = 0;
+    while (put < region.bytes.size()) {
+        const IoResult written = file.WriteAt(region.offset + put, region.bytes.subspan(put));
+        if (!written) return SystemFailure(FileStep::Write, *written.error, region.region);
+        if (written.bytes == 0) return At(FileStep::Write, FailureKind::WroteNothing, region.region);
+        put += std::min(written.bytes, region.bytes.size() - put);
+    }
+    return std::nullopt;
+}
+
+std::optional<FileFailure> SyncToDisk(OpenFile& file) {
+    if (const IoResult synced = file.Sync(); !synced) return SystemFailure(FileStep::Sync, *synced.error);
+    return std::nullopt;
+}
+
+std::optional<FileFailure> CloseFile(OpenFile& file) {
+    if (const IoResult closed = file.Close(); !closed) return SystemFailure(FileStep::Close, *closed.error);
+    return std::nullopt;
+}
+
+// A state file held open: the handle, what it is, and its first 529 bytes.
+// When it was refused, the handle is null and `refused` says why.
+struct OpenState {
+    std::unique_ptr<OpenFile> file;
+    FileFacts facts;
+    Head head{};
+    FileFailure refused;
 };
 
-Filled ReadFully(OpenFile& file, std::uint64_t offset, std::span<std::uint8_t> into) {
-    Filled filled;
-    while (filled.got < into.size()) {
-        const IoResult read = file.ReadAt(offset + filled.got, into.subspan(filled.got));
-        if (!read) {
-            filled.error = read.error;
-            break;
-        }
-        if (read.bytes == 0) break;  // the end of the file
-        filled.got += std::min(read.bytes, into.size() - filled.got);
+// Opens an existing file, checks on the handle that it is a state file and
+// reads its first 529 bytes. A refused file is closed again.
+OpenState OpenStateFile(FileSystem& files, const fs::path& path, Access access) {
+    OpenState state;
+    Opened opened = files.Open(path, access);
+    if (!opened.file) {
+        state.refused = OpenFailure(opened);
+        return state;
     }
-    return filled;
+    std::optional<FileFailure> refused = Unfit(*opened.file, state.facts);
+    if (!refused) refused = ReadHead(*opened.file, state.head, FileStep::Read);
+    if (refused) {
+        // Nothing was written, so a failing close loses nothing.
+        (void)opened.file->Close();
+        state.refused = std::move(*refused);
+        return state;
+    }
+    state.file = std::move(opened.file);
+    return state;
 }
 
-// Writes all of `bytes` at `offset`, call after call; returns the system's
-// words when a call fails.
-std::optional<std::string> WriteFully(OpenFile& file, std::uint64_t offset, std::span<const std::uint8_t> bytes) {
-    std::size_t put = 0;
-    while (put < bytes.size()) {
-        const IoResult written = file.WriteAt(offset + put, bytes.subspan(put));
-        if (!written) return written.error;
-        if (written.bytes == 0) return "the system wrote nothing";
-        put += std::min(written.bytes, bytes.size() - put);
+// The steps of a save, in the order it takes them.
+
+// Whether the file is not the one, or not as, a load or a save last saw it.
+bool ChangedSinceSeen(const std::optional<SeenFile>& seen, const FileIdentity& identity, const Regions& regions) {
+    return seen && (seen->identity != identity || seen->regions != regions);
+}
+
+std::optional<FileFailure> WriteRegions(OpenFile& file, const Regions& regions) {
+    for (const RegionBytes& region : InWriteOrder(regions)) {
+        if (auto failure = WriteFully(file, region)) return failure;
     }
     return std::nullopt;
 }
 
-std::optional<std::string> WriteRegions(OpenFile& file, const Regions& regions) {
-    for (const Region& region : InWriteOrder(regions)) {
-        if (auto error = WriteFully(file, region.offset, region.bytes)) {
-            return "writing " + std::string(region.name) + " failed: " + *error;
-        }
-    }
+// Reads the regions back into `stored` and checks that they hold `written`.
+std::optional<FileFailure> ReadBackAndCompare(OpenFile& file, const Regions& written, Regions& stored) {
+    Head after{};
+    if (auto failure = ReadHead(file, after, FileStep::ReadBack)) return failure;
+    stored = RegionsOf(after);
+    if (stored.party != written.party) return At(FileStep::Compare, FailureKind::Differs, Region::Party);
+    if (stored.inventory != written.inventory) return At(FileStep::Compare, FailureKind::Differs, Region::Inventory);
+    if (stored.money != written.money) return At(FileStep::Compare, FailureKind::Differs, Region::Money);
     return std::nullopt;
 }
 
 // Writes `original` back over the three regions and syncs it. Every region
-// is tried even when another fails, so as much as possible is put back.
-std::optional<std::string> RollBack(OpenFile& file, const Regions& original) {
-    std::optional<std::string> failure;
-    for (const Region& region : InWriteOrder(original)) {
-        auto error = WriteFully(file, region.offset, region.bytes);
-        if (error && !failure) failure = "writing " + std::string(region.name) + " back failed: " + *error;
+// is tried even when another fails, so as much as possible is put back; the
+// first failure is the one told.
+std::optional<FileFailure> PutBack(OpenFile& file, const Regions& original) {
+    std::optional<FileFailure> failure;
+    for (const RegionBytes& region : InWriteOrder(original)) {
+        auto failed = WriteFully(file, region);
+        if (failed && !failure) failure = std::move(failed);
     }
-    if (const IoResult synced = file.Sync(); !synced && !failure) failure = "syncing it failed: " + *synced.error;
+    if (auto failed = SyncToDisk(file); failed && !failure) failure = std::move(failed);
     return failure;
 }
 
-std::optional<std::string> RollBackAndClose(OpenFile& file, const Regions& original) {
-    std::optional<std::string> failure = RollBack(file, original);
-    if (const IoResult closed = file.Close(); !closed && !failure) failure = "closing it failed: " + *closed.error;
+std::optional<FileFailure> PutBackAndClose(OpenFile& file, const Regions& original) {
+    std::optional<FileFailure> failure = PutBack(file, original);
+    if (auto failed = CloseFile(file); failed && !failure) failure = std::move(failed);
     return failure;
 }
 
 // After the handle that wrote could not be closed: opens the same file again
 // (the same identity, or nothing is written) and puts it back.
-std::optional<std::string> RollBackByReopening(FileSystem& files, const fs::path& path, const FileIdentity& identity,
-                                               const Regions& original) {
+std::optional<FileFailure> PutBackByReopening(FileSystem& files, const fs::path& path, const FileIdentity& identity,
+                                              const Regions& original) {
     Opened again = files.Open(path, Access::ReadWrite);
-    if (!again.file) return "opening it again failed: " + again.error;
+    if (!again.file) return OpenFailure(again);
     FileFacts facts;
+    std::optional<FileFailure> refused;
     if (const IoResult asked = again.file->Facts(facts); !asked) {
-        (void)again.file->Close();
-        return "what the file is could not be found out again: " + *asked.error;
-    }
-    if (facts.kind != FileKind::Regular || facts.identity != identity) {
-        (void)again.file->Close();
-        return std::string("another file has taken its place");
-    }
-    return RollBackAndClose(*again.file, original);
-}
-
-FileOutcome Undone(const std::string& failure, const std::optional<std::string>& putBackFailure) {
-    if (!putBackFailure) {
-        return FileOutcome::Failure("not saved: the file was put back as it was after " + failure,
-                                    FileOutcome::Result::PutBack);
-    }
-    return FileOutcome::Failure(
-        "the file may be partly saved: " + failure + ", and putting it back failed too: " + *putBackFailure,
-        FileOutcome::Result::MayBePartlySaved);
-}
-
-// Reads the head of the open file into `head`; why it could not, if not.
-std::optional<std::string> ReadHead(OpenFile& file, Head& head, const char* failing) {
-    const Filled read = ReadFully(file, 0, head);
-    if (read.error) return failing + *read.error;
-    if (read.got < head.size()) return TooShort(read.got);
-    return std::nullopt;
-}
-
-// Opens an existing file, checks on the handle that it is a state file and
-// reads its first 529 bytes into `head`. When it is refused, the file is
-// closed again and the reason returned; otherwise `file` holds it open.
-std::optional<std::string> OpenStateFile(FileSystem& files, const fs::path& path, Access access,
-                                         std::unique_ptr<OpenFile>& file, FileFacts& facts, Head& head) {
-    Opened opened = files.Open(path, access);
-    if (!opened.file) return OpenReason(opened, access);
-    std::optional<std::string> refused = Unfit(*opened.file, facts);
-    if (!refused) {
-        refused = ReadHead(*opened.file, head,
-                           access == Access::Read ? "the file could not be read: "
-                                                  : "the file could not be read before writing: ");
+        refused = SystemFailure(FileStep::Facts, *asked.error);
+    } else if (facts.kind != FileKind::Regular || facts.identity != identity) {
+        refused = At(FileStep::Facts, FailureKind::AnotherFile);
     }
     if (refused) {
-        // Nothing was written, so a failing close loses nothing.
-        (void)opened.file->Close();
+        (void)again.file->Close();
         return refused;
     }
-    file = std::move(opened.file);
-    return std::nullopt;
+    return PutBackAndClose(*again.file, original);
+}
+
+// A save that failed once writing had begun, and how putting back went.
+FileOutcome Undone(FileFailure failure, std::optional<FileFailure> putBackFailure) {
+    if (!putBackFailure) return {FileOutcome::Result::PutBack, std::move(failure), {}};
+    return {FileOutcome::Result::MayBePartlySaved, std::move(failure), std::move(*putBackFailure)};
 }
 
 }  // namespace
 
 FileOutcome LoadState(FileSystem& files, const fs::path& path, PartyData& data, std::optional<SeenFile>& seen) {
-    if (path.empty()) return FileOutcome::Failure("no file was chosen");
-    std::unique_ptr<OpenFile> file;
-    FileFacts facts;
-    Head head{};
-    if (auto refused = OpenStateFile(files, path, Access::Read, file, facts, head)) {
-        return FileOutcome::Failure(*refused);
-    }
+    if (path.empty()) return Refused(At(FileStep::None, FailureKind::NoPath));
+    OpenState state = OpenStateFile(files, path, Access::Read);
+    if (!state.file) return Refused(std::move(state.refused));
     // Nothing was written, so a failing close loses nothing.
-    (void)file->Close();
+    (void)state.file->Close();
 
-    const Regions regions = RegionsOf(head);
+    const Regions regions = RegionsOf(state.head);
     data = Decode(regions, data);
-    seen = SeenFile{facts.identity, regions};
-    return FileOutcome::Success();
+    seen = SeenFile{state.facts.identity, regions};
+    return FileOutcome{};
 }
 
 FileOutcome LoadState(const fs::path& path, PartyData& data) {
@@ -244,46 +262,40 @@ FileOutcome LoadState(const fs::path& path, PartyData& data) {
 
 FileOutcome SaveState(FileSystem& files, const fs::path& path, PartyData& data, double money,
                       std::optional<SeenFile>& seen, IfChanged ifChanged) {
-    if (path.empty()) return FileOutcome::Failure("no file was chosen");
+    if (path.empty()) return Refused(At(FileStep::None, FailureKind::NoPath));
 
-    // One open of the existing file, for everything that follows. Its head
-    // gives the roll-back copy: the regions as they are just before the writes.
-    std::unique_ptr<OpenFile> opened;
-    FileFacts facts;
-    Head head{};
-    if (auto refused = OpenStateFile(files, path, Access::ReadWrite, opened, facts, head)) {
-        return FileOutcome::Failure(*refused);
-    }
-    OpenFile& file = *opened;
-    const Regions original = RegionsOf(head);
-    if (ifChanged == IfChanged::Stop && seen && (seen->identity != facts.identity || seen->regions != original)) {
-        (void)file.Close();
-        return FileOutcome::Failure(
-            "the party, inventory or money in the file changed on disk since it was loaded, so nothing was written",
-            FileOutcome::Result::ChangedOnDisk);
+    // Open and check: one open of the existing file for everything that
+    // follows. Its first bytes are the copy to put back: the regions as they
+    // are just before the writes.
+    OpenState state = OpenStateFile(files, path, Access::ReadWrite);
+    if (!state.file) return Refused(std::move(state.refused));
+    OpenFile& file = *state.file;
+    const Regions original = RegionsOf(state.head);
+
+    // Stop if another program has written the regions since they were seen.
+    if (ifChanged == IfChanged::Stop && ChangedSinceSeen(seen, state.facts.identity, original)) {
+        (void)file.Close();  // nothing was written
+        return Refused(At(FileStep::Read, FailureKind::ChangedOnDisk), FileOutcome::Result::ChangedOnDisk);
     }
 
-    // From the first write on, any failure puts the original regions back.
+    // Write, sync, read back and compare; from the first write on, a failure
+    // puts the original regions back.
     const Regions edits = Encode(data, money);
-    std::optional<std::string> failure = WriteRegions(file, edits);
-    if (!failure) {
-        if (const IoResult synced = file.Sync(); !synced) failure = "syncing the file to the disk failed: " + *synced.error;
-    }
-    Head after{};
-    if (!failure) {
-        failure = ReadHead(file, after, "reading the file back failed: ");
-        if (!failure && RegionsOf(after) != edits) failure = "the file read back did not hold what was written";
-    }
-    if (failure) return Undone(*failure, RollBackAndClose(file, original));
-    if (const IoResult closed = file.Close(); !closed) {
-        return Undone("closing the file failed: " + *closed.error,
-                      RollBackByReopening(files, path, facts.identity, original));
+    Regions stored;
+    std::optional<FileFailure> failure = WriteRegions(file, edits);
+    if (!failure) failure = SyncToDisk(file);
+    if (!failure) failure = ReadBackAndCompare(file, edits, stored);
+    if (failure) return Undone(std::move(*failure), PutBackAndClose(file, original));
+
+    // Close; a close that fails may have lost the writes, so they are put
+    // back through a new handle.
+    if (auto notClosed = CloseFile(file)) {
+        return Undone(std::move(*notClosed), PutBackByReopening(files, path, state.facts.identity, original));
     }
 
-    const Regions stored = RegionsOf(after);
     data = Decode(stored, data);
-    seen = SeenFile{facts.identity, stored};
-    return FileOutcome::Success();
+    seen = SeenFile{state.facts.identity, stored};
+    return FileOutcome{};
 }
 
 FileOutcome SaveState(const fs::path& path, PartyData& data, double money) {

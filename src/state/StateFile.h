@@ -15,8 +15,51 @@
 
 namespace quiltmere {
 
-// What became of a load or a save; on failure, why, in words for the user
-// that end with the system's own words when a system call failed.
+// The step of a load or a save at which something went wrong.
+enum class FileStep {
+    None,
+    Open,      // opening the file
+    Facts,     // asking the open handle what it is
+    Read,      // reading the first 529 bytes (for a save: the copy to put back)
+    Write,     // writing a region
+    Sync,      // putting the written bytes on the disk
+    ReadBack,  // reading the file back after the writes
+    Compare,   // comparing what was read back with what was written
+    Close,     // closing the file
+};
+
+// What was wrong.
+enum class FailureKind {
+    None,
+    NoPath,         // no file was chosen
+    NotFound,       // nothing of that name
+    Folder,
+    Device,
+    Pipe,
+    Socket,
+    NotRegular,     // some other thing that is not a regular file
+    TooShort,       // fewer than 529 bytes
+    ChangedOnDisk,  // the regions differ from what the last load or save saw
+    AnotherFile,    // another file has taken the one's place
+    Differs,        // what was read back is not what was written
+    WroteNothing,   // a write moved no bytes, and the system said nothing
+    SystemError,    // a system call failed; its words are in systemText
+};
+
+// The three regions a save writes, in the order it writes them.
+enum class Region { None, Party, Inventory, Money };
+
+// One thing that went wrong, as data; the editor words it for the user.
+struct FileFailure {
+    FileStep step = FileStep::None;
+    FailureKind kind = FailureKind::None;
+    Region region = Region::None;  // the region written, or the first that read back wrong
+    std::string systemText;        // the system's own words, when a system call failed
+    std::uint64_t size = 0;        // TooShort: the bytes there were
+    bool operator==(const FileFailure&) const = default;
+};
+
+// What became of a load or a save.
 struct FileOutcome {
     enum class Result {
         Done,
@@ -26,10 +69,9 @@ struct FileOutcome {
         MayBePartlySaved,
     };
     Result result = Result::Done;
-    std::string reason;
+    FileFailure failure;  // what went wrong, unless Done
+    FileFailure putBack;  // MayBePartlySaved: what went wrong while putting the file back
 
-    static FileOutcome Success() { return {}; }
-    static FileOutcome Failure(std::string why, Result result = Result::Refused) { return {result, std::move(why)}; }
     explicit operator bool() const { return result == Result::Done; }
 };
 
@@ -56,8 +98,9 @@ enum class IfChanged { Stop, Overwrite };
 // Reads the party block, the inventory and the money of the file into
 // `data`, keeping `data.CurChar`, and records in `seen` what it read. The
 // file is opened for reading only. A file that is missing, not a regular
-// file, unreadable or shorter than 529 bytes is refused, and `data` and
-// `seen` are left exactly as they were.
+// file, unreadable or shorter than 529 bytes (also when it becomes shorter
+// while it is read) is refused, and `data` and `seen` are left exactly as
+// they were.
 FileOutcome LoadState(FileSystem& files, const std::filesystem::path& path, PartyData& data,
                       std::optional<SeenFile>& seen);
 FileOutcome LoadState(const std::filesystem::path& path, PartyData& data);

@@ -13,7 +13,7 @@ namespace quiltmere {
 
 namespace {
 
-std::string SystemText(int error) { return std::strerror(error); }
+std::string SystemText(int error) { return SystemWords(std::strerror(error)); }
 
 IoResult Failed() { return IoResult::Failed(SystemText(errno)); }
 

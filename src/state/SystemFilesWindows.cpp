@@ -34,12 +34,7 @@ std::string SystemText(DWORD error) {
     if (length == 0 || buffer == nullptr) return "system error " + std::to_string(error);
     std::string text = Utf8(buffer, static_cast<int>(length));
     ::LocalFree(buffer);
-    // The system's sentences end with a full stop and a line break; the
-    // editor puts its own punctuation after the text.
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ' || text.back() == '.')) {
-        text.pop_back();
-    }
-    return text;
+    return SystemWords(std::move(text));
 }
 
 IoResult Failed() { return IoResult::Failed(SystemText(::GetLastError())); }
@@ -121,11 +116,12 @@ bool IsFolder(const std::filesystem::path& path) {
 }  // namespace
 
 Opened SystemFiles::Open(const std::filesystem::path& path, Access access) {
-    // A save lets others only read while it runs; a load lets them do
-    // anything.
+    // While the editor holds the file, other programs may still read,
+    // write, rename and remove it, as on POSIX: the emulator may hold it open
+    // for writing, and the checks of a save (the regions as last seen, the
+    // read-back) tell when it wrote in between.
     const DWORD rights = access == Access::Read ? GENERIC_READ : GENERIC_READ | GENERIC_WRITE;
-    const DWORD sharing = access == Access::Read ? FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE
-                                                 : FILE_SHARE_READ;
+    const DWORD sharing = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
     const HANDLE handle =
         ::CreateFileW(path.c_str(), rights, sharing, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {

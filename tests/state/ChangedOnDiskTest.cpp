@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "MemoryFiles.h"
+#include "OutcomePrinting.h"
 #include "StateFile.h"
 #include "StateFixture.h"
 
@@ -60,10 +61,11 @@ TEST_P(ChangedOnDisk, StopsTheSaveOnlyForTheRegionsOrAnotherFile) {
 
     const FileOutcome stopped = SaveState(disk, kPath, data, 5, seen, IfChanged::Stop);
     if (!GetParam().stops) {
-        EXPECT_TRUE(stopped) << stopped.reason;
+        EXPECT_TRUE(stopped) << stopped;
         return;
     }
-    EXPECT_EQ(stopped.result, Result::ChangedOnDisk) << stopped.reason;
+    EXPECT_EQ(stopped.result, Result::ChangedOnDisk) << stopped;
+    EXPECT_EQ(stopped.failure.kind, FailureKind::ChangedOnDisk) << stopped;
     EXPECT_EQ(disk.Writes().size(), writesBefore) << "nothing is written";
     EXPECT_EQ(disk.BytesAt(kPath), theirs);
     EXPECT_EQ(data, edited);

@@ -14,14 +14,13 @@
 #include <string>
 
 #include "PartyData.h"
+#include "OutcomePrinting.h"
 #include "PlacedFile.h"
 #include "ReadOnlyFile.h"
 #include "StateFile.h"
 #include "StateFixture.h"
 
 #if defined(_WIN32)
-#define NOMINMAX
-#define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 #endif
 
@@ -63,7 +62,8 @@ struct Changed {
 struct Change {
     const char* name;
     Changed (*apply)(const fs::path& file, const Bytes& original);
-    const char* reason;  // what the failure reason must say
+    FileStep step;  // where the save finds it wrong
+    FailureKind kind;
 };
 
 const Change kChanges[] = {
@@ -72,14 +72,14 @@ const Change kChanges[] = {
          fs::remove(file);
          return Changed{{fs::file_type::not_found, {}}, nullptr, ""};
      },
-     "does not exist"},
+     FileStep::Open, FailureKind::NotFound},
     {"made_read_only",
      [](const fs::path& file, const Bytes& original) {
          auto readOnly = std::make_shared<ReadOnlyFile>(file);
          std::string cannot = readOnly->Refused() ? "" : "the file cannot be made read-only here: " + readOnly->WhyNot();
          return Changed{{fs::file_type::regular, original}, std::move(readOnly), std::move(cannot)};
      },
-     "could not be opened for writing"},
+     FileStep::Open, FailureKind::SystemError},
 #if defined(_WIN32)
     // On Windows a program can hold a file open and let others only read it.
     {"held_open_by_another_program",
@@ -91,31 +91,28 @@ const Change kChanges[] = {
          }
          return Changed{{fs::file_type::regular, original}, std::shared_ptr<void>(handle, ::CloseHandle), ""};
      },
-     "could not be opened for writing"},
+     FileStep::Open, FailureKind::SystemError},
 #endif
     {"replaced_by_a_shorter_file",
      [](const fs::path& file, const Bytes& original) {
          const Bytes shorter(original.begin(), original.begin() + 300);
-         fs::path other = file;
-         other += ".new";
-         test::WriteBytes(other, shorter);
-         fs::rename(other, file);
+         test::ReplaceByRename(file, shorter);
          return Changed{{fs::file_type::regular, shorter}, nullptr, ""};
      },
-     "too short"},
+     FileStep::Facts, FailureKind::TooShort},
     {"cut_short_in_place",
      [](const fs::path& file, const Bytes& original) {
          fs::resize_file(file, 528);
          return Changed{{fs::file_type::regular, Bytes(original.begin(), original.begin() + 528)}, nullptr, ""};
      },
-     "too short"},
+     FileStep::Facts, FailureKind::TooShort},
     {"replaced_by_a_folder",
      [](const fs::path& file, const Bytes&) {
          fs::remove(file);
          fs::create_directory(file);
          return Changed{{fs::file_type::directory, {}}, nullptr, ""};
      },
-     "folder"},
+     FileStep::Open, FailureKind::Folder},
 };
 
 const test::Place kPlaces[] = {
@@ -124,15 +121,6 @@ const test::Place kPlaces[] = {
 };
 
 void PrintTo(const Change& change, std::ostream* os) { *os << change.name; }
-
-// What the editor holds after a load and some edits.
-PartyData Edited(PartyData data) {
-    data.CurChar = 2;
-    data.Chars(1).HPL = 1234;
-    data.Chars(4).Def = 99;
-    data.Items(5) = 17;
-    return data;
-}
 
 class FaultBetweenLoadAndSave : public testing::TestWithParam<std::tuple<Change, test::Place>> {};
 
@@ -144,7 +132,7 @@ TEST_P(FaultBetweenLoadAndSave, SaveIsRefusedAndChangesNothing) {
 
     PartyData data;
     ASSERT_TRUE(LoadState(file, data));
-    data = Edited(data);
+    data = test::Marked(data);  // some edits
     const PartyData before = data;
 
     const Changed changed = change.apply(file, original);
@@ -152,8 +140,9 @@ TEST_P(FaultBetweenLoadAndSave, SaveIsRefusedAndChangesNothing) {
     ASSERT_EQ(Observe(file), changed.after) << "the change itself";
 
     const FileOutcome outcome = SaveState(file, data, 4321);
-    EXPECT_FALSE(outcome);
-    EXPECT_NE(outcome.reason.find(change.reason), std::string::npos) << outcome.reason;
+    EXPECT_EQ(outcome.result, FileOutcome::Result::Refused) << outcome;
+    EXPECT_EQ(outcome.failure.step, change.step) << outcome;
+    EXPECT_EQ(outcome.failure.kind, change.kind) << outcome;
     EXPECT_EQ(data, before) << "the data in memory, edits and all, is kept";
     EXPECT_EQ(Observe(file), changed.after) << "the save left the file as it found it";
 }

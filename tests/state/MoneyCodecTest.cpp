@@ -37,9 +37,14 @@ TEST(HexToUnsigned, ReadsUpToEightDigits) {
 }
 
 TEST(HexToUnsigned, LeavesItsArgumentAlone) {
-    const std::string text = "&hff";
-    HexToUnsigned(text);
-    EXPECT_EQ(text, "&hff");
+    // Texts the caller could let it change, as PadHex changes its own: the
+    // prefix, the padding and the digits beyond the eighth stay.
+    for (std::string text : {"&hff", "1F", "123456789", "&H"}) {
+        const std::string before = text;
+        const std::uint64_t value = HexToUnsigned(text);
+        EXPECT_EQ(text, before);
+        EXPECT_EQ(HexToUnsigned(text), value) << "read again, \"" << before << "\" means the same";
+    }
 }
 
 TEST(WordToUnsigned, ReadsTheWordAsUnsigned) {

@@ -5,14 +5,17 @@
 // works, and stays a link.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <future>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "PartyData.h"
 #include "StateFile.h"
+#include "OutcomePrinting.h"
 #include "StateFixture.h"
 
 #if !defined(_WIN32)
@@ -40,11 +43,15 @@ struct Made {
 Made At(fs::path path, std::shared_ptr<void> hold = nullptr) { return {std::move(path), "", std::move(hold)}; }
 Made Skip(std::string why) { return {{}, std::move(why), nullptr}; }
 
+// What a load and a save find wrong with it: the step, the kinds that may
+// be reported (the first is this system's), and words the system's text must
+// hold when a system call failed.
 struct Special {
     const char* name;
     Made (*make)(const ScratchDir&);
-    const char* loadReason;  // what the load's reason must say
-    const char* saveReason;  // and the save's
+    FileStep step;
+    std::vector<FailureKind> kinds;
+    const char* systemText;
 };
 
 void PrintTo(const Special& s, std::ostream* os) { *os << s.name; }
@@ -58,14 +65,15 @@ std::string LongPath(const ScratchDir& dir) {
 #if defined(_WIN32)
 constexpr const char* kNoSuch = "Windows has no such thing in the file system";
 const Special kSpecials[] = {
-    {"fifo", [](const ScratchDir&) { return Skip(kNoSuch); }, "", ""},
-    {"null_device", [](const ScratchDir&) { return At("NUL"); }, "device", "device"},
-    {"link_to_a_device", [](const ScratchDir&) { return Skip("symbolic links need a privilege on Windows"); }, "", ""},
-    {"socket", [](const ScratchDir&) { return Skip(kNoSuch); }, "", ""},
-    {"dangling_link", [](const ScratchDir&) { return Skip("symbolic links need a privilege on Windows"); }, "", ""},
-    {"link_loop", [](const ScratchDir&) { return Skip("symbolic links need a privilege on Windows"); }, "", ""},
-    {"path_too_long", [](const ScratchDir& d) { return At(LongPath(d)); }, "the file", "the file"},
-    {"proc_file", [](const ScratchDir&) { return Skip("Windows has no /proc"); }, "", ""},
+    {"fifo", [](const ScratchDir&) { return Skip(kNoSuch); }, {}, {}, ""},
+    {"null_device", [](const ScratchDir&) { return At("NUL"); }, FileStep::Facts, {FailureKind::Device}, ""},
+    {"link_to_a_device", [](const ScratchDir&) { return Skip("symbolic links need a privilege on Windows"); }, {}, {}, ""},
+    {"socket", [](const ScratchDir&) { return Skip(kNoSuch); }, {}, {}, ""},
+    {"dangling_link", [](const ScratchDir&) { return Skip("symbolic links need a privilege on Windows"); }, {}, {}, ""},
+    {"link_loop", [](const ScratchDir&) { return Skip("symbolic links need a privilege on Windows"); }, {}, {}, ""},
+    {"path_too_long", [](const ScratchDir& d) { return At(LongPath(d)); }, FileStep::Open,
+     {FailureKind::SystemError, FailureKind::NotFound}, ""},
+    {"proc_file", [](const ScratchDir&) { return Skip("Windows has no /proc"); }, {}, {}, ""},
 };
 #else
 const Special kSpecials[] = {
@@ -74,15 +82,15 @@ const Special kSpecials[] = {
          const fs::path fifo = d.path() / "fifo.st0";
          return ::mkfifo(fifo.c_str(), 0600) == 0 ? At(fifo) : Skip("mkfifo failed");
      },
-     "pipe", "pipe"},
-    {"null_device", [](const ScratchDir&) { return At("/dev/null"); }, "device", "device"},
+     FileStep::Facts, {FailureKind::Pipe}, ""},
+    {"null_device", [](const ScratchDir&) { return At("/dev/null"); }, FileStep::Facts, {FailureKind::Device}, ""},
     {"link_to_a_device",
      [](const ScratchDir& d) {
          const fs::path link = d.path() / "zero.st0";
          fs::create_symlink("/dev/zero", link);
          return At(link);
      },
-     "device", "device"},
+     FileStep::Facts, {FailureKind::Device}, ""},
     {"socket",
      [](const ScratchDir& d) {
          const fs::path path = d.path() / "socket.st0";
@@ -96,22 +104,23 @@ const Special kSpecials[] = {
          }
          return At(path, std::shared_ptr<void>(nullptr, [fd](void*) { ::close(fd); }));
      },
-     "No such device or address", "No such device or address"},
+     FileStep::Open, {FailureKind::SystemError}, "No such device or address"},
     {"dangling_link",
      [](const ScratchDir& d) {
          fs::create_symlink(d.path() / "gone.st0", d.path() / "dangling.st0");
          return At(d.path() / "dangling.st0");
      },
-     "does not exist", "does not exist"},
+     FileStep::Open, {FailureKind::NotFound}, "No such file or directory"},
     {"link_loop",
      [](const ScratchDir& d) {
          fs::create_symlink(d.path() / "b.st0", d.path() / "a.st0");
          fs::create_symlink(d.path() / "a.st0", d.path() / "b.st0");
          return At(d.path() / "a.st0");
      },
-     "Too many levels of symbolic links", "Too many levels of symbolic links"},
-    {"path_too_long", [](const ScratchDir& d) { return At(LongPath(d)); }, "File name too long", "File name too long"},
-    {"proc_file", [](const ScratchDir&) { return At("/proc/self/status"); }, "too short", "too short"},
+     FileStep::Open, {FailureKind::SystemError}, "Too many levels of symbolic links"},
+    {"path_too_long", [](const ScratchDir& d) { return At(LongPath(d)); }, FileStep::Open, {FailureKind::SystemError},
+     "File name too long"},
+    {"proc_file", [](const ScratchDir&) { return At("/proc/self/status"); }, FileStep::Facts, {FailureKind::TooShort}, ""},
 };
 #endif
 
@@ -126,14 +135,6 @@ std::set<std::string> Listing(const ScratchDir& dir) {
     return names;
 }
 
-PartyData Marked() {
-    PartyData data;
-    data.CurChar = 3;
-    data.Chars(4).MPL = -9;
-    data.Items(2) = 77;
-    return data;
-}
-
 class PathKind : public testing::TestWithParam<Special> {};
 
 TEST_P(PathKind, IsRefusedPromptlyAndNothingIsCreated) {
@@ -145,8 +146,8 @@ TEST_P(PathKind, IsRefusedPromptlyAndNothingIsCreated) {
 
     // Each call runs aside, so that one that hangs fails the test instead
     // of stopping the suite.
-    const auto refused = [&](const char* what, const char* reason, auto call) {
-        PartyData data = Marked();
+    const auto refused = [&](const char* what, auto call) {
+        PartyData data = test::Marked();
         auto running = std::async(std::launch::async, [&] { return call(data); });
         if (running.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
 #if !defined(_WIN32)
@@ -159,12 +160,15 @@ TEST_P(PathKind, IsRefusedPromptlyAndNothingIsCreated) {
             return;
         }
         const FileOutcome outcome = running.get();
-        EXPECT_FALSE(outcome) << what;
-        EXPECT_NE(outcome.reason.find(reason), std::string::npos) << what << ": " << outcome.reason;
-        EXPECT_EQ(data, Marked()) << what << " leaves the data alone";
+        EXPECT_EQ(outcome.result, FileOutcome::Result::Refused) << what << ": " << outcome;
+        EXPECT_EQ(outcome.failure.step, special.step) << what << ": " << outcome;
+        EXPECT_NE(std::find(special.kinds.begin(), special.kinds.end(), outcome.failure.kind), special.kinds.end())
+            << what << ": " << outcome;
+        EXPECT_NE(outcome.failure.systemText.find(special.systemText), std::string::npos) << what << ": " << outcome;
+        EXPECT_EQ(data, test::Marked()) << what << " leaves the data alone";
     };
-    refused("the load", special.loadReason, [&](PartyData& data) { return LoadState(made.path, data); });
-    refused("the save", special.saveReason, [&](PartyData& data) { return SaveState(made.path, data, 100); });
+    refused("the load", [&](PartyData& data) { return LoadState(made.path, data); });
+    refused("the save", [&](PartyData& data) { return SaveState(made.path, data, 100); });
     EXPECT_EQ(Listing(dir), before) << "nothing is created";
 }
 
@@ -185,7 +189,7 @@ TEST(StateFileLink, ALinkToAStateFileWorksAndStaysALink) {
     ASSERT_TRUE(LoadState(link, data));
     data.Items(32) = 201;
     const FileOutcome saved = SaveState(link, data, 66);
-    ASSERT_TRUE(saved) << saved.reason;
+    ASSERT_TRUE(saved) << saved;
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(fs::read_symlink(link), target);
     const Bytes after = test::ReadBytes(target);

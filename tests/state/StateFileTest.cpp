@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <tuple>
 
 #include "LeadingNumber.h"
 #include "MoneyCodec.h"
 #include "StateFile.h"
+#include "MemoryFiles.h"
+#include "OutcomePrinting.h"
 #include "StateFixture.h"
 
 namespace quiltmere {
@@ -15,18 +18,6 @@ using test::Bytes;
 using test::MakeStateBytes;
 using test::ReadBytes;
 using test::ScratchDir;
-
-// Data that differs from anything a fixture file holds, to show that a
-// refused operation left it alone.
-PartyData MarkedData() {
-    PartyData data;
-    data.CurChar = 3;
-    data.Chars(2).Atk = 77;
-    data.Chars(4).HPR = -1234;
-    data.Items(32) = 24;
-    data.MoneyLow = 5;
-    return data;
-}
 
 double ShownMoney(const PartyData& data) { return ReadLeadingNumber(MoneyText(data.MoneyLow, data.MoneyHigh)); }
 
@@ -138,70 +129,86 @@ TEST(StateFile, SaveReloadsTheStoredMoney) {
     EXPECT_EQ(saved[31], 0xEE);
 }
 
-// Each way a file can be unfit, made in the scratch folder; returns the path.
+// Each way a file can be unfit, made in the scratch folder, and what a load
+// and a save find wrong with it.
 struct Unfit {
     const char* what;
     fs::path (*make)(const ScratchDir&);
+    FailureKind kind;
+    std::uint64_t size;  // TooShort: the file's size
 };
 
 const Unfit kUnfit[] = {
-    {"missing", [](const ScratchDir& d) { return d.path() / "gone.st0"; }},
-    {"folder", [](const ScratchDir& d) { fs::create_directory(d.path() / "dir.st0"); return d.path() / "dir.st0"; }},
-    {"empty", [](const ScratchDir& d) { return d.File("empty.st0", {}); }},
-    {"one byte short", [](const ScratchDir& d) { return d.File("short.st0", MakeStateBytes(528, 3)); }},
+    {"missing", [](const ScratchDir& d) { return d.path() / "gone.st0"; }, FailureKind::NotFound, 0},
+    {"folder", [](const ScratchDir& d) { fs::create_directory(d.path() / "dir.st0"); return d.path() / "dir.st0"; },
+     FailureKind::Folder, 0},
+    {"empty", [](const ScratchDir& d) { return d.File("empty.st0", {}); }, FailureKind::TooShort, 0},
+    {"one_byte_short", [](const ScratchDir& d) { return d.File("short.st0", MakeStateBytes(528, 3)); },
+     FailureKind::TooShort, 528},
 };
 
-void PrintTo(const Unfit& unfit, std::ostream* os) { *os << unfit.what; }
+// A load or a save of a file through the platform's files, with the
+// outcome; either way `data` should stay as it was.
+struct Task {
+    const char* name;
+    FileOutcome (*run)(const fs::path&, PartyData&);
+};
 
-class UnfitFile : public testing::TestWithParam<Unfit> {};
+const Task kTasks[] = {
+    {"load", [](const fs::path& file, PartyData& data) { return LoadState(file, data); }},
+    {"save", [](const fs::path& file, PartyData& data) { return SaveState(file, data, 500); }},
+};
 
-TEST_P(UnfitFile, LoadIsRefusedAndChangesNothing) {
+class UnfitFile : public testing::TestWithParam<std::tuple<Unfit, Task>> {};
+
+TEST_P(UnfitFile, IsRefusedAndNothingChanges) {
+    const auto& [unfit, task] = GetParam();
     ScratchDir dir;
-    const fs::path file = GetParam().make(dir);
+    const fs::path file = unfit.make(dir);
     const bool existed = fs::exists(file);
     const Bytes before = fs::is_regular_file(file) ? ReadBytes(file) : Bytes{};
 
-    PartyData data = MarkedData();
-    const FileOutcome outcome = LoadState(file, data);
-    EXPECT_FALSE(outcome);
-    EXPECT_FALSE(outcome.reason.empty());
-    EXPECT_EQ(data, MarkedData());
-    EXPECT_EQ(fs::exists(file), existed) << "a load never creates a file";
+    PartyData data = test::Marked();
+    const FileOutcome outcome = task.run(file, data);
+    EXPECT_EQ(outcome.result, FileOutcome::Result::Refused) << outcome;
+    EXPECT_EQ(outcome.failure.kind, unfit.kind) << outcome;
+    EXPECT_EQ(outcome.failure.size, unfit.size) << outcome;
+    EXPECT_EQ(data, test::Marked());
+    EXPECT_EQ(fs::exists(file), existed) << "nothing creates a file";
     if (fs::is_regular_file(file)) {
-        EXPECT_EQ(ReadBytes(file), before);
+        EXPECT_EQ(ReadBytes(file), before) << "nothing extends a file";
     }
 }
 
-TEST_P(UnfitFile, SaveIsRefusedAndChangesNothing) {
-    ScratchDir dir;
-    const fs::path file = GetParam().make(dir);
-    const bool existed = fs::exists(file);
-    const Bytes before = fs::is_regular_file(file) ? ReadBytes(file) : Bytes{};
-
-    PartyData data = MarkedData();
-    const FileOutcome outcome = SaveState(file, data, 500);
-    EXPECT_FALSE(outcome);
-    EXPECT_FALSE(outcome.reason.empty());
-    EXPECT_EQ(data, MarkedData());
-    EXPECT_EQ(fs::exists(file), existed) << "a save never creates a file";
-    if (fs::is_regular_file(file)) {
-        EXPECT_EQ(ReadBytes(file), before) << "a save never extends a file";
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(StateFile, UnfitFile, testing::ValuesIn(kUnfit),
+INSTANTIATE_TEST_SUITE_P(StateFile, UnfitFile, testing::Combine(testing::ValuesIn(kUnfit), testing::ValuesIn(kTasks)),
                          [](const auto& info) {
-                             std::string name = info.param.what;
-                             std::replace(name.begin(), name.end(), ' ', '_');
-                             return name;
+                             return std::string(std::get<1>(info.param).name) + "_of_" + std::get<0>(info.param).what;
                          });
 
-TEST(StateFile, ShortReasonNamesTheSize) {
-    ScratchDir dir;
-    PartyData data;
-    const FileOutcome outcome = LoadState(dir.File("s.st0", Bytes(100, 1)), data);
-    EXPECT_NE(outcome.reason.find("100 bytes"), std::string::npos) << outcome.reason;
-    EXPECT_NE(outcome.reason.find("529"), std::string::npos) << outcome.reason;
+// Another program cuts the file short after its size was asked and before
+// its first bytes are read: the load and the save find it too short, and
+// the save writes nothing, so that it does not make the file longer again.
+TEST(StateFile, AFileCutShortWhileItIsReadIsRefused) {
+    const fs::path path = "slot.st0";
+    const Bytes original = MakeStateBytes(600, 12);
+    const Bytes cut(original.begin(), original.begin() + 400);
+    for (const bool save : {false, true}) {
+        test::MemoryFiles disk;
+        disk.Put(path, original);
+        disk.BeforeNextRead([&] { disk.Overwrite(path, cut); });
+        PartyData data = test::Marked();
+        std::optional<SeenFile> seen;
+        const FileOutcome outcome = save ? SaveState(disk, path, data, 500, seen, IfChanged::Overwrite)
+                                         : LoadState(disk, path, data, seen);
+        const char* what = save ? "the save" : "the load";
+        EXPECT_EQ(outcome.result, FileOutcome::Result::Refused) << what << ": " << outcome;
+        EXPECT_EQ(outcome.failure, (FileFailure{FileStep::Read, FailureKind::TooShort, Region::None, {}, 400}))
+            << what << ": " << outcome;
+        EXPECT_EQ(disk.BytesAt(path), cut) << what << " leaves the file as the other program did";
+        EXPECT_TRUE(disk.Writes().empty()) << what;
+        EXPECT_EQ(data, test::Marked()) << what;
+        EXPECT_FALSE(seen) << what;
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "MoneyCodec.h"
 #include "PartyData.h"
 #include "PlacedFile.h"
+#include "OutcomePrinting.h"
 #include "StateFile.h"
 #include "StateFixture.h"
 
@@ -43,7 +44,7 @@ TEST_P(StatePath, LoadAndSaveUseExactlyThatFile) {
     data.Items(32) = 200;
     const PartyData edited = data;
     const FileOutcome saved = SaveState(file, data, 777);
-    ASSERT_TRUE(saved) << saved.reason;
+    ASSERT_TRUE(saved) << saved;
 
     const Bytes after = test::ReadBytes(file);
     ASSERT_EQ(after.size(), original.size());

@@ -13,11 +13,20 @@ const char* Name(Call call) {
         case Call::Write: return "write";
         case Call::Sync: return "sync";
         case Call::Close: return "close";
+        case Call::Open: return "open";
     }
     return "call";
 }
 
 std::size_t Half(std::size_t size) { return std::max<std::size_t>(size / 2, 1); }
+
+// What a call planned to fail or to move nothing returns in its place.
+std::optional<IoResult> Instead(const PlannedFault* planned, Call call) {
+    if (planned == nullptr) return std::nullopt;
+    if (planned->fault == Fault::Fail) return IoResult::Failed(FaultText(call, planned->nth));
+    if (planned->fault == Fault::Nothing) return IoResult::Ok();
+    return std::nullopt;
+}
 
 class FaultyFile final : public OpenFile {
 public:
@@ -27,19 +36,21 @@ public:
 
     IoResult ReadAt(std::uint64_t offset, std::span<std::uint8_t> into) override {
         const PlannedFault* planned = files_.Planned(Call::Read);
+        if (auto instead = Instead(planned, Call::Read)) return *instead;
         if (planned == nullptr) return inner_->ReadAt(offset, into);
-        if (planned->fault == Fault::Fail) return IoResult::Failed(FaultText(Call::Read, planned->nth));
         if (planned->fault == Fault::Short) return inner_->ReadAt(offset, into.first(Half(into.size())));
         IoResult read = inner_->ReadAt(offset, into);
-        for (std::size_t i = 0; i < read.bytes; ++i) into[i] = static_cast<std::uint8_t>(~into[i]);
+        for (std::size_t i = 0; i < read.bytes; ++i) {
+            if (!planned->only || *planned->only == offset + i) into[i] = static_cast<std::uint8_t>(~into[i]);
+        }
         return read;
     }
 
     IoResult WriteAt(std::uint64_t offset, std::span<const std::uint8_t> bytes) override {
         const PlannedFault* planned = files_.Planned(Call::Write);
-        if (planned == nullptr || planned->fault == Fault::Corrupt) return inner_->WriteAt(offset, bytes);
-        if (planned->fault == Fault::Fail) return IoResult::Failed(FaultText(Call::Write, planned->nth));
-        return inner_->WriteAt(offset, bytes.first(Half(bytes.size())));
+        if (auto instead = Instead(planned, Call::Write)) return *instead;
+        if (planned != nullptr && planned->fault == Fault::Short) return inner_->WriteAt(offset, bytes.first(Half(bytes.size())));
+        return inner_->WriteAt(offset, bytes);
     }
 
     IoResult Sync() override {
@@ -73,6 +84,10 @@ const PlannedFault* FaultyFiles::Planned(Call call) {
 }
 
 Opened FaultyFiles::Open(const std::filesystem::path& path, Access access) {
+    const PlannedFault* planned = Planned(Call::Open);
+    if (planned != nullptr && planned->fault == Fault::Fail) {
+        return {nullptr, OpenProblem::Other, FaultText(Call::Open, planned->nth)};
+    }
     Opened opened = inner_.Open(path, access);
     if (opened.file) opened.file = std::make_unique<FaultyFile>(*this, std::move(opened.file));
     return opened;

@@ -1,10 +1,13 @@
 // A FileSystem that passes every call on to another one, except the calls a
-// test plans to go wrong: the n-th read, write, sync or close (counted from
-// 1 over all handles it opens) fails, moves only half its bytes, or (for a
-// read) returns every byte inverted.
+// test plans to go wrong: the n-th open, read, write, sync or close (counted
+// from 1 over all handles it opens) fails, moves only half its bytes or none
+// at all (a read then finds the end of the file), or (for a read) returns
+// its bytes inverted, every one or only the byte at one offset of the file.
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,13 +15,16 @@
 
 namespace quiltmere::test {
 
-enum class Call { Read, Write, Sync, Close };
-enum class Fault { Fail, Short, Corrupt };
+enum class Call { Read, Write, Sync, Close, Open };
+enum class Fault { Fail, Short, Corrupt, Nothing };
 
 struct PlannedFault {
+    PlannedFault(Call call, int nth, Fault fault, std::optional<std::uint64_t> only = std::nullopt)
+        : call(call), nth(nth), fault(fault), only(only) {}
     Call call;
     int nth;
     Fault fault;
+    std::optional<std::uint64_t> only;  // Corrupt: the one offset inverted
 };
 
 // The system's words for a planned failure, e.g. "injected failure of write 2".
@@ -37,7 +43,7 @@ public:
 private:
     FileSystem& inner_;
     std::vector<PlannedFault> plan_;
-    std::array<int, 4> counts_{};
+    std::array<int, 5> counts_{};
 };
 
 }  // namespace quiltmere::test

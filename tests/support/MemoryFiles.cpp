@@ -1,6 +1,7 @@
 #include "MemoryFiles.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace quiltmere::test {
 
@@ -21,6 +22,7 @@ public:
 
     IoResult ReadAt(std::uint64_t offset, std::span<std::uint8_t> into) override {
         if (!entry_) return IoResult::Failed("used after close");
+        if (auto change = std::exchange(files_.beforeRead_, nullptr)) change();
         const Bytes& bytes = entry_->bytes;
         if (offset >= bytes.size()) return IoResult::Ok();
         const std::size_t n = std::min<std::size_t>(into.size(), bytes.size() - offset);
@@ -44,6 +46,7 @@ public:
         if (!entry_) return IoResult::Failed("closed twice");
         entry_.reset();
         --files_.openHandles_;
+        if (auto change = std::exchange(files_.afterClose_, nullptr)) change();
         return IoResult::Ok();
     }
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -36,6 +37,10 @@ public:
     // Changes the bytes of the file at `path` in place, keeping its identity.
     void Overwrite(const std::filesystem::path& path, Bytes bytes);
     void Remove(const std::filesystem::path& path) { entries_.erase(path); }
+    // Runs `change` once, just before the next read of any handle, or just
+    // after the next close: another program at work in between.
+    void BeforeNextRead(std::function<void()> change) { beforeRead_ = std::move(change); }
+    void AfterNextClose(std::function<void()> change) { afterClose_ = std::move(change); }
 
     const Bytes& BytesAt(const std::filesystem::path& path) const { return entries_.at(path)->bytes; }
     const std::vector<WriteSpan>& Writes() const { return writes_; }
@@ -50,6 +55,8 @@ private:
     std::vector<WriteSpan> writes_;
     std::uint64_t nextIndex_ = 1;
     int openHandles_ = 0;
+    std::function<void()> beforeRead_;
+    std::function<void()> afterClose_;
 };
 
 }  // namespace quiltmere::test

@@ -27,6 +27,17 @@ Bytes MakeStateBytes(std::size_t size, std::uint32_t seed) {
     return bytes;
 }
 
+PartyData Marked(PartyData data) {
+    data.CurChar = 3;
+    data.Chars(1).Tail[3] = static_cast<std::uint8_t>(data.Chars(1).Tail[3] ^ 0x5A);
+    data.Chars(2).Atk = static_cast<std::uint8_t>(data.Chars(2).Atk + 77);
+    data.Chars(4).HPR = static_cast<std::int16_t>(data.Chars(4).HPR ^ 0x4D2);
+    data.Items(32) = static_cast<std::uint8_t>(data.Items(32) + 24);
+    data.MoneyLow = static_cast<std::int16_t>(data.MoneyLow ^ 5);
+    data.MoneyHigh = static_cast<std::uint8_t>(data.MoneyHigh ^ 9);
+    return data;
+}
+
 Bytes ReadBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw std::runtime_error("cannot read " + path.string());
@@ -37,6 +48,13 @@ void WriteBytes(const fs::path& path, const Bytes& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     if (!out) throw std::runtime_error("cannot write " + path.string());
+}
+
+void ReplaceByRename(const fs::path& file, const Bytes& bytes) {
+    fs::path other = file;
+    other += ".new";
+    WriteBytes(other, bytes);
+    fs::rename(other, file);
 }
 
 namespace {

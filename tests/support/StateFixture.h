@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CharRecord.h"
+#include "PartyData.h"
 
 namespace quiltmere::test {
 
@@ -19,6 +20,16 @@ Bytes MakeStateBytes(std::size_t size, std::uint32_t seed = 1);
 
 Bytes ReadBytes(const std::filesystem::path& path);
 void WriteBytes(const std::filesystem::path& path, const Bytes& bytes);
+
+// `data` with marks that no fixture file holds in those places (a member on
+// display, a field of two members, an unnamed record byte, an inventory
+// slot, both money fields): what the editor holds after some edits, and
+// what shows that a refused load or save left the data alone.
+PartyData Marked(PartyData data = {});
+
+// Puts a new file holding `bytes` in the place of `file`, as a program does
+// that saves by writing another file and renaming it over the old one.
+void ReplaceByRename(const std::filesystem::path& file, const Bytes& bytes);
 
 // Party member `member` (1 to 4) as stored in a file's bytes.
 CharRecord RecordIn(const Bytes& bytes, int member);

@@ -92,10 +92,7 @@ TEST_F(ChangedOnDiskWindow, AWriteIntoTheInventoryBringsAQuestionThatDefaultsToC
 
 TEST_F(ChangedOnDiskWindow, AnotherFileInItsPlaceBringsAQuestion) {
     const Bytes same = ReadBytes(path);
-    fs::path other = path;
-    other += ".new";
-    test::WriteBytes(other, same);
-    fs::rename(other, path);
+    test::ReplaceByRename(path, same);
 
     ASSERT_TRUE(SaveAnswering([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); }));
     EXPECT_EQ(ReadBytes(path), same);

@@ -71,6 +71,7 @@ QString EditorDriver::ExpectWarning(const std::function<void()>& step) {
 void EditorDriver::Type(const QString& box, const QString& text) {
     auto* edit = Find<QLineEdit>(box);
     ASSERT_NE(edit, nullptr) << box.toStdString();
+    Activate();  // the user types into the window they look at
     edit->setFocus();
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(edit, Qt::Key_Delete);
@@ -84,6 +85,7 @@ void EditorDriver::ClickTab(int member) {
 
 void EditorDriver::ScrollToSlot(int slot) {
     auto* bar = Find<QScrollBar>("vsItem");
+    Activate();
     bar->setFocus();
     QTest::keyClick(bar, Qt::Key_Home);
     for (int i = 1; i < slot; ++i) QTest::keyClick(bar, Qt::Key_Down);
@@ -92,6 +94,7 @@ void EditorDriver::ScrollToSlot(int slot) {
 void EditorDriver::Choose(const QString& list, const QString& entryStart) {
     auto* combo = Find<QComboBox>(list);
     ASSERT_NE(combo, nullptr) << list.toStdString();
+    Activate();
     combo->setFocus();
     QTest::keyClicks(combo, entryStart);
     // Typed characters only count together within the keyboard interval.

@@ -9,6 +9,8 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabWidget>
 #include <algorithm>
 #include <string>
@@ -203,6 +205,29 @@ TEST_F(PageBinding, EachCaptionStandsBesideTheControlItNames) {
         EXPECT_EQ(read != nullptr ? read->text().toStdString() : std::string(), c.text) << "the caption beside " << c.names;
     }
     EXPECT_EQ(editor.Find<QCheckBox>("chkAilments")->text(), "No Ailments");
+}
+
+// Each caption, drawn in the window's font, fits in its label and ends before
+// the box it names, and the check box's text fits beside its square. The
+// layout is measured for Arial, whose metric twin Liberation Sans stands in
+// on Linux; a wider fallback font cuts "No Ailments" and runs "Hit %:" under
+// its box.
+TEST_F(PageBinding, EachCaptionFitsBeforeItsBox) {
+    for (const Caption& c : kCaptions) {
+        const auto* label = editor.Find<QLabel>(c.label);
+        const auto* control = editor.Find<QWidget>(c.names);
+        if (label == nullptr || control == nullptr) continue;
+        const int advance = label->fontMetrics().horizontalAdvance(label->text());
+        EXPECT_LE(advance, label->contentsRect().width()) << c.text << " is cut off in its label";
+        EXPECT_LT(label->x() + advance, control->x()) << c.text << " reaches the box beside it, " << c.names;
+    }
+    const auto* check = editor.Find<QCheckBox>("chkAilments");
+    ASSERT_NE(check, nullptr);
+    QStyleOptionButton option;
+    option.initFrom(check);
+    const QRect textRoom = check->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, check);
+    EXPECT_LE(check->fontMetrics().horizontalAdvance(check->text()), textRoom.width())
+        << check->text().toStdString() << " is cut off beside its square";
 }
 
 }  // namespace

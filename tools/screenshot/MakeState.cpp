@@ -84,7 +84,9 @@ int main(int argc, char** argv) {
 
     const quiltmere::FileOutcome outcome = quiltmere::SaveState(argv[1], party, 12'345);
     if (!outcome) {
-        std::fprintf(stderr, "cannot fill %s: %s\n", argv[1], outcome.reason.c_str());
+        std::fprintf(stderr, "cannot fill %s (failed at step %d, kind %d): %s\n", argv[1],
+                     static_cast<int>(outcome.failure.step), static_cast<int>(outcome.failure.kind),
+                     outcome.failure.systemText.c_str());
         return 1;
     }
     return 0;

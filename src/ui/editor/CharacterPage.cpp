@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <algorithm>
 
+#include "HistoryKeys.h"
+#include "ItemList.h"
 #include "ItemNames.h"
 #include "NumberRules.h"
 #include "Twips.h"
@@ -18,11 +20,6 @@ namespace {
 constexpr int kBoxHeight = 255;
 constexpr int kListHeight = 330;
 constexpr int kWordBoxLength = 6;  // "-32768"
-
-template <typename... Ts>
-struct Overloaded : Ts... {
-    using Ts::operator()...;
-};
 
 // Corrects a box whose number lies outside the field's range, in the box
 // itself. Setting the text runs the box's change handler again.
@@ -42,11 +39,12 @@ void AddLine(QWidget* parent, const char* name, int top) {
 
 }  // namespace
 
-CharacterPage::CharacterPage(PartyData& data, QAbstractItemModel* itemNames, QWidget* parent)
-    : QWidget(parent), data_(data) {
+CharacterPage::CharacterPage(PartyData& data, EditHistory& history, HistoryKeys& historyKeys,
+                             QAbstractItemModel* itemNames, QWidget* parent)
+    : QWidget(parent), data_(data), history_(history) {
     setObjectName("picOptions");
     BuildLabels();
-    BuildBoxes();
+    BuildBoxes(historyKeys);
     BuildItemLists(itemNames);
     AddLine(this, "Line1", 480);
     AddLine(this, "Line2(0)", 2280);
@@ -74,49 +72,54 @@ void CharacterPage::BuildLabels() {
     }
 }
 
-void CharacterPage::BuildBoxes() {
+void CharacterPage::BuildBoxes(HistoryKeys& historyKeys) {
     struct BoxRow {
         const char* name;
         int left, top, width;
-        const char* accessibleName;
-        std::variant<ByteField, WordField> field;
+        const char* caption;  // of the statistic, without its colon
+        const char* side;     // "left" or "right" of a pair; none for a single box
+        RecordField field;
     };
     // In the order a member is displayed.
     const BoxRow kBoxes[] = {
-        {"txtHPL", 360, 0, 615, "HP: left", &CharRecord::HPL},
-        {"txtHPR", 1080, 0, 615, "HP: right", &CharRecord::HPR},
-        {"txtMPL", 2520, 0, 615, "MP: left", &CharRecord::MPL},
-        {"txtMPR", 3240, 0, 615, "MP: right", &CharRecord::MPR},
-        {"txtPwrL", 480, 720, 375, "Pwr: left", &CharRecord::PwrL},
-        {"txtPwrR", 960, 720, 375, "Pwr: right", &CharRecord::PwrR},
-        {"txtAglL", 480, 1080, 375, "Agl: left", &CharRecord::AglL},
-        {"txtAglR", 960, 1080, 375, "Agl: right", &CharRecord::AglR},
-        {"txtVitL", 480, 1440, 375, "Vit: left", &CharRecord::VitL},
-        {"txtVitR", 960, 1440, 375, "Vit: right", &CharRecord::VitR},
-        {"txtIntL", 480, 1800, 375, "Int: left", &CharRecord::IntL},
-        {"txtIntR", 960, 1800, 375, "Int: right", &CharRecord::IntR},
-        {"txtSoulL", 2520, 720, 375, "Soul: left", &CharRecord::SoulL},
-        {"txtSoulR", 3000, 720, 375, "Soul: right", &CharRecord::SoulR},
-        {"txtM_PL", 2520, 1080, 375, "M P.: left", &CharRecord::M_PL},
-        {"txtM_PR", 3000, 1080, 375, "M P.: right", &CharRecord::M_PR},
-        {"txtHitL", 2520, 1440, 375, "Hit %: left", &CharRecord::HitL},
-        {"txtHitR", 3000, 1440, 375, "Hit %: right", &CharRecord::HitR},
-        {"txtAtk", 4320, 1080, 375, "Atk:", &CharRecord::Atk},
-        {"txtDef", 4320, 1440, 375, "Def:", &CharRecord::Def},
-        {"txtEvdL", 2520, 1800, 375, "Evd: left", &CharRecord::EvdL},
-        {"txtEvdR", 3000, 1800, 375, "Evd: right", &CharRecord::EvdR},
-        {"txtMDefL", 4320, 720, 375, "MDef: left", &CharRecord::MDefL},
-        {"txtMDefR", 4800, 720, 375, "MDef: right", &CharRecord::MDefR},
+        {"txtHPL", 360, 0, 615, "HP", "left", &CharRecord::HPL},
+        {"txtHPR", 1080, 0, 615, "HP", "right", &CharRecord::HPR},
+        {"txtMPL", 2520, 0, 615, "MP", "left", &CharRecord::MPL},
+        {"txtMPR", 3240, 0, 615, "MP", "right", &CharRecord::MPR},
+        {"txtPwrL", 480, 720, 375, "Pwr", "left", &CharRecord::PwrL},
+        {"txtPwrR", 960, 720, 375, "Pwr", "right", &CharRecord::PwrR},
+        {"txtAglL", 480, 1080, 375, "Agl", "left", &CharRecord::AglL},
+        {"txtAglR", 960, 1080, 375, "Agl", "right", &CharRecord::AglR},
+        {"txtVitL", 480, 1440, 375, "Vit", "left", &CharRecord::VitL},
+        {"txtVitR", 960, 1440, 375, "Vit", "right", &CharRecord::VitR},
+        {"txtIntL", 480, 1800, 375, "Int", "left", &CharRecord::IntL},
+        {"txtIntR", 960, 1800, 375, "Int", "right", &CharRecord::IntR},
+        {"txtSoulL", 2520, 720, 375, "Soul", "left", &CharRecord::SoulL},
+        {"txtSoulR", 3000, 720, 375, "Soul", "right", &CharRecord::SoulR},
+        {"txtM_PL", 2520, 1080, 375, "M P.", "left", &CharRecord::M_PL},
+        {"txtM_PR", 3000, 1080, 375, "M P.", "right", &CharRecord::M_PR},
+        {"txtHitL", 2520, 1440, 375, "Hit %", "left", &CharRecord::HitL},
+        {"txtHitR", 3000, 1440, 375, "Hit %", "right", &CharRecord::HitR},
+        {"txtAtk", 4320, 1080, 375, "Atk", nullptr, &CharRecord::Atk},
+        {"txtDef", 4320, 1440, 375, "Def", nullptr, &CharRecord::Def},
+        {"txtEvdL", 2520, 1800, 375, "Evd", "left", &CharRecord::EvdL},
+        {"txtEvdR", 3000, 1800, 375, "Evd", "right", &CharRecord::EvdR},
+        {"txtMDefL", 4320, 720, 375, "MDef", "left", &CharRecord::MDefL},
+        {"txtMDefR", 4800, 720, 375, "MDef", "right", &CharRecord::MDefR},
     };
     boxes_.reserve(std::size(kBoxes));
     for (const BoxRow& row : kBoxes) {
+        const QString caption = QString::fromLatin1(row.caption);
+        const QString side = row.side != nullptr ? QString::fromLatin1(row.side) : QString();
         auto* edit = new QLineEdit(this);
         edit->setObjectName(row.name);
-        edit->setAccessibleName(QString::fromLatin1(row.accessibleName));
+        // Spoken "Pwr: left"; named "Pwr (left)" in the history.
+        edit->setAccessibleName(side.isEmpty() ? caption + u':' : QStringLiteral("%1: %2").arg(caption, side));
         edit->setGeometry(TwipsRect(row.left, row.top, row.width, kBoxHeight));
         if (std::holds_alternative<WordField>(row.field)) edit->setMaxLength(kWordBoxLength);
+        historyKeys.Watch(edit);
         const std::size_t index = boxes_.size();
-        boxes_.push_back({edit, row.field});
+        boxes_.push_back({edit, row.field, side.isEmpty() ? caption : QStringLiteral("%1 (%2)").arg(caption, side)});
         connect(edit, &QLineEdit::textChanged, this, [this, index] { StoreBox(boxes_[index]); });
     }
 
@@ -130,16 +133,15 @@ void CharacterPage::BuildBoxes() {
 void CharacterPage::BuildItemLists(QAbstractItemModel* itemNames) {
     struct ListRow {
         int left;
-        const char* accessibleName;
+        const char* caption;  // without its colon
     };
-    static constexpr ListRow kLists[] = {{1080, "Held Item #1:"}, {3840, "Held Item #2:"}};
+    static constexpr ListRow kLists[] = {{1080, "Held Item #1"}, {3840, "Held Item #2"}};
     for (int i = 0; i < 2; ++i) {
-        auto* list = new QComboBox(this);
+        auto* list = new ItemList(itemNames, this);
         list->setObjectName(QStringLiteral("cboHItem(%1)").arg(i));
-        list->setAccessibleName(QString::fromLatin1(kLists[i].accessibleName));
+        heldItemNames_[static_cast<std::size_t>(i)] = QString::fromLatin1(kLists[i].caption);
+        list->setAccessibleName(heldItemNames_[static_cast<std::size_t>(i)] + u':');
         list->setGeometry(TwipsRect(kLists[i].left, 2520, 1455, kListHeight));
-        list->setModel(itemNames);
-        list->setCurrentIndex(-1);
         connect(list, &QComboBox::currentIndexChanged, this, [this, i] { StoreHeldItem(i); });
         cboHItem_[static_cast<std::size_t>(i)] = list;
     }
@@ -149,10 +151,7 @@ void CharacterPage::Display(int member) {
     data_.CurChar = static_cast<std::uint8_t>(member);
     const CharRecord record = data_.Chars(member);
     chkAilments_->setChecked(record.Status == 0);
-    for (const Box& box : boxes_) {
-        const int value = std::visit([&record](auto field) { return int{record.*field}; }, box.field);
-        box.edit->setText(QString::number(value));
-    }
+    for (const Box& box : boxes_) box.edit->setText(QString::number(FieldValue(record, box.field)));
     cboHItem_[0]->setCurrentIndex(record.HeldItem1);
     cboHItem_[1]->setCurrentIndex(record.HeldItem2);
 }
@@ -162,22 +161,28 @@ void CharacterPage::StoreBox(const Box& box) {
     const bool isWord = std::holds_alternative<WordField>(box.field);
     ClampBox(box.edit, isWord ? kWordRange : kByteRange);
     const std::string text = box.edit->text().toStdString();
-    CharRecord& record = data_.Chars(data_.CurChar);
-    std::visit(Overloaded{[&](ByteField f) { record.*f = ByteFieldValue(text); },
-                          [&](WordField f) { record.*f = WordFieldValue(text); }},
-               box.field);
+    Store(box.field, box.name, isWord ? int{WordFieldValue(text)} : int{ByteFieldValue(text)}, EditHistory::Joins::Typing);
 }
 
 void CharacterPage::StoreHeldItem(int list) {
     QComboBox* combo = cboHItem_[static_cast<std::size_t>(list)];
     if (data_.CurChar == 0 || combo->currentIndex() < 0) return;
-    CharRecord& record = data_.Chars(data_.CurChar);
-    (list == 0 ? record.HeldItem1 : record.HeldItem2) = ItemIdFromEntry(combo->currentText());
+    Store(list == 0 ? &CharRecord::HeldItem1 : &CharRecord::HeldItem2, heldItemNames_[static_cast<std::size_t>(list)],
+          ItemIdFromEntry(combo->currentText()), EditHistory::Joins::Typing);
 }
 
 void CharacterPage::StoreAilments(bool checked) {
     if (data_.CurChar == 0) return;
-    data_.Chars(data_.CurChar).Status = checked ? 0 : 1;
+    Store(&CharRecord::Status, chkAilments_->text(), checked ? 0 : 1, EditHistory::Joins::Never);
+}
+
+void CharacterPage::Store(RecordField field, const QString& name, int value, EditHistory::Joins joins) {
+    CharRecord& record = data_.Chars(data_.CurChar);
+    const int before = FieldValue(record, field);
+    SetFieldValue(record, field, value);
+    // Displaying a member stores every shown value back unchanged, and so
+    // records nothing.
+    history_.FieldEdited(data_.CurChar, field, name, before, FieldValue(record, field), joins);
 }
 
 std::vector<QWidget*> CharacterPage::FocusOrder() const {

@@ -1,14 +1,15 @@
 // The left half of the editor: the controls that show and edit the party
 // member on display. Every change is written into that member's record at
-// once; the file changes only when it is saved.
+// once and recorded as a step of the window's history; the file changes only
+// when it is saved.
 #pragma once
 
 #include <QWidget>
+#include <QString>
 #include <array>
-#include <cstdint>
-#include <variant>
 #include <vector>
 
+#include "EditCommands.h"
 #include "PartyData.h"
 
 class QAbstractItemModel;
@@ -18,12 +19,17 @@ class QLineEdit;
 
 namespace quiltmere {
 
+class HistoryKeys;
+
 class CharacterPage : public QWidget {
     Q_OBJECT
 
 public:
-    // `itemNames` holds the 256 item texts the held-item lists show.
-    CharacterPage(PartyData& data, QAbstractItemModel* itemNames, QWidget* parent);
+    // `itemNames` holds the 256 item texts the held-item lists show; the
+    // user's edits go into `history`, and `historyKeys` leaves the Edit
+    // menu's keys to the menu while a box has the focus.
+    CharacterPage(PartyData& data, EditHistory& history, HistoryKeys& historyKeys, QAbstractItemModel* itemNames,
+                  QWidget* parent);
 
     // Makes `member` (1 to 4) the member on display and shows its record.
     // Showing a member stores nothing new: every field keeps its value.
@@ -33,25 +39,27 @@ public:
     std::vector<QWidget*> FocusOrder() const;
 
 private:
-    using ByteField = std::uint8_t CharRecord::*;
-    using WordField = std::int16_t CharRecord::*;
-
     struct Box {
         QLineEdit* edit;
-        std::variant<ByteField, WordField> field;
+        RecordField field;
+        QString name;  // of the field, in the steps of the history
     };
 
     void BuildLabels();
-    void BuildBoxes();
+    void BuildBoxes(HistoryKeys& historyKeys);
     void BuildItemLists(QAbstractItemModel* itemNames);
     void StoreBox(const Box& box);
     void StoreHeldItem(int list);
     void StoreAilments(bool checked);
+    // Stores a field of the member on display and records the edit.
+    void Store(RecordField field, const QString& name, int value, EditHistory::Joins joins);
 
     PartyData& data_;
+    EditHistory& history_;
     std::vector<Box> boxes_;  // in the order a member is displayed
     QCheckBox* chkAilments_ = nullptr;
     std::array<QComboBox*, 2> cboHItem_{};
+    std::array<QString, 2> heldItemNames_;  // "Held Item #1", in the history
 };
 
 }  // namespace quiltmere

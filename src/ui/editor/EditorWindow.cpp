@@ -1,10 +1,10 @@
 #include "EditorWindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
-#include <QDir>
 #include <QFileInfo>
 #include <QLayout>
 #include <QMenuBar>
@@ -23,6 +23,7 @@
 #include "InventoryPanel.h"
 #include "ItemNames.h"
 #include "LeadingNumber.h"
+#include "Messages.h"
 #include "ProgramArt.h"
 #include "StateFile.h"
 #include "Twips.h"
@@ -100,9 +101,29 @@ void EditorWindow::BuildMenus() {
     QAction* mnuFileExit = mnuFile->addAction(tr("&Exit"), this, &QWidget::close);
     mnuFileExit->setObjectName("mnuFileExit");
 
+    BuildEditMenu();
+
     QAction* mnuFileAbout = menuBar()->addAction(tr("&About"));
     mnuFileAbout->setObjectName("mnuFileAbout");
     connect(mnuFileAbout, &QAction::triggered, this, [this] { AboutWindow(this).exec(); });
+}
+
+void EditorWindow::BuildEditMenu() {
+    QMenu* mnuEdit = menuBar()->addMenu(tr("&Edit"));
+    mnuEdit->setObjectName("mnuEdit");
+    // Each entry names its step ("Undo Atk of Chr #2") and is disabled when
+    // there is none.
+    QAction* mnuEditUndo = undoStack_.createUndoAction(this, tr("&Undo"));
+    mnuEditUndo->setObjectName("mnuEditUndo");
+    mnuEditUndo->setShortcuts(UndoKeys());
+    mnuEdit->addAction(mnuEditUndo);
+    QAction* mnuEditRedo = undoStack_.createRedoAction(this, tr("&Redo"));
+    mnuEditRedo->setObjectName("mnuEditRedo");
+    mnuEditRedo->setShortcuts(RedoKeys());
+    mnuEdit->addAction(mnuEditRedo);
+
+    // Typing into one box is one step until the focus leaves it.
+    connect(qApp, &QApplication::focusChanged, this, [this] { history_.EndTyping(); });
 }
 
 void EditorWindow::BuildTabStrips(QWidget* client) {
@@ -110,14 +131,14 @@ void EditorWindow::BuildTabStrips(QWidget* client) {
     auto* itemNames = new QStringListModel(ItemNames(), this);
 
     tbsOptions_ = AddTabStrip(client, "tbsOptions", TwipsRect(120, 240, 6015, 3735),
-                              {tr("Chr #1"), tr("Chr #2"), tr("Chr #3"), tr("Chr #4")});
+                              {MemberCaption(1), MemberCaption(2), MemberCaption(3), MemberCaption(4)});
     connect(tbsOptions_, &QTabWidget::currentChanged, this, &EditorWindow::DisplaySelectedMember);
-    page_ = new CharacterPage(data_, itemNames, client);
+    page_ = new CharacterPage(data_, history_, historyKeys_, itemNames, client);
     page_->setGeometry(TwipsRect(360, 840, 5415, 3015));
     page_->setEnabled(false);  // no member to show before a file has loaded
 
     AddTabStrip(client, "TabStrip1", TwipsRect(6480, 240, 3495, 3735), {tr("Misc.")});
-    inventory_ = new InventoryPanel(data_, itemNames, client);
+    inventory_ = new InventoryPanel(data_, history_, historyKeys_, itemNames, client);
     inventory_->setGeometry(TwipsRect(6600, 720, 3255, 3135));
 }
 
@@ -152,10 +173,11 @@ void EditorWindow::LoadFile(const QString& file) {
             page_->setEnabled(true);
             inventory_->ShowLoaded();
             DisplaySelectedMember();
+            undoStack_.clear();  // a new file, a new history
         }
     }
     if (!outcome) {
-        Warn(tr("Could not load \"%1\":\n%2.").arg(QDir::toNativeSeparators(file), QString::fromStdString(outcome.reason)));
+        Warn(Messages::Failed(FileTask::Load, file, outcome));
     }
 }
 
@@ -168,26 +190,24 @@ void EditorWindow::Save() {
         outcome = SaveCurrent(money, IfChanged::Overwrite);
     }
     if (!outcome) {
-        Warn(tr("Could not save \"%1\":\n%2.\n\nYour changes are still in the editor; save again once the cause is fixed.")
-                 .arg(QDir::toNativeSeparators(currentFile_), QString::fromStdString(outcome.reason)));
+        Warn(Messages::Failed(FileTask::Save, currentFile_, outcome));
     }
 }
 
 FileOutcome EditorWindow::SaveCurrent(double money, IfChanged ifChanged) {
     BusyCursor busy;  // until the window shows what is now stored
     FileOutcome outcome = SaveState(files_, ToPath(currentFile_), data_, money, seen_, ifChanged);
-    if (outcome) inventory_->ShowLoaded();
+    if (outcome) {
+        inventory_->ShowLoaded();
+        undoStack_.setClean();  // the window now shows what the file holds
+    }
     return outcome;
 }
 
 bool EditorWindow::AskToSaveOverChanges() {
-    QMessageBox question(QMessageBox::Question, windowTitle(),
-                         tr("The party, inventory or money in \"%1\" changed on disk since it was loaded, "
-                            "for example by the emulator saving into this slot.\n\n"
-                            "Save your edits over them, or cancel and keep your edits in the editor?")
-                             .arg(QDir::toNativeSeparators(currentFile_)),
+    QMessageBox question(QMessageBox::Question, windowTitle(), Messages::ChangedOnDisk(currentFile_),
                          QMessageBox::Save | QMessageBox::Cancel, this);
-    question.button(QMessageBox::Save)->setText(tr("&Save Over Them"));
+    question.button(QMessageBox::Save)->setText(Messages::SaveOverChanges());
     question.setDefaultButton(QMessageBox::Cancel);
     question.setEscapeButton(QMessageBox::Cancel);
     return question.exec() == QMessageBox::Save;
@@ -197,6 +217,18 @@ void EditorWindow::DisplaySelectedMember() {
     if (currentFile_.isEmpty()) return;  // nothing loaded, nothing to show
     page_->Display(tbsOptions_->currentIndex() + 1);
 }
+
+void EditorWindow::ShowMember(int member) {
+    if (tbsOptions_->currentIndex() == member - 1) {
+        DisplaySelectedMember();
+    } else {
+        tbsOptions_->setCurrentIndex(member - 1);  // displays the member
+    }
+}
+
+void EditorWindow::ShowSlot(int slot) { inventory_->SelectSlot(slot); }
+
+void EditorWindow::ShowMoney(const QString& text) { inventory_->ShowMoney(text); }
 
 void EditorWindow::Warn(const QString& text) { QMessageBox::warning(this, windowTitle(), text); }
 

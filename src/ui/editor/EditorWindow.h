@@ -1,11 +1,15 @@
-// The editor's main window: the File menu, the character page on the left,
-// the inventory and money panel on the right. It owns the party data.
+// The editor's main window: the File and Edit menus, the character page on
+// the left, the inventory and money panel on the right. It owns the party
+// data and the history of the user's edits of it.
 #pragma once
 
 #include <QMainWindow>
 #include <QString>
+#include <QUndoStack>
 #include <optional>
 
+#include "EditCommands.h"
+#include "HistoryKeys.h"
 #include "PartyData.h"
 #include "StateFile.h"
 
@@ -17,7 +21,7 @@ namespace quiltmere {
 class CharacterPage;
 class InventoryPanel;
 
-class EditorWindow : public QMainWindow {
+class EditorWindow : public QMainWindow, private EditView {
     Q_OBJECT
 
 public:
@@ -30,12 +34,17 @@ public:
     // Loads a state file as File > Load does once a file is chosen.
     void LoadFile(const QString& file);
 
+    // The steps of Edit > Undo and Redo. Its clean state is the window
+    // showing what the file holds.
+    QUndoStack& UndoStack() { return undoStack_; }
+
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
 private:
     void BuildMenus();
+    void BuildEditMenu();
     void BuildTabStrips(QWidget* client);
     void SetFocusOrder();
     void ChooseAndLoad();
@@ -45,7 +54,16 @@ private:
     void DisplaySelectedMember();
     void Warn(const QString& text);
 
+    // Where undo and redo show what they change.
+    void ShowMember(int member) override;
+    void ShowSlot(int slot) override;
+    void ShowMoney(const QString& text) override;
+
     PartyData data_;
+    // Every user edit of a stored value is a step here; a load starts anew.
+    QUndoStack undoStack_;
+    EditHistory history_{undoStack_, data_, *this};
+    HistoryKeys historyKeys_;
     SystemFiles files_;
     // The current file as it was last loaded or saved, to tell when another
     // program has written it since.

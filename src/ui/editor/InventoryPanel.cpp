@@ -6,7 +6,10 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <utility>
 
+#include "HistoryKeys.h"
+#include "ItemList.h"
 #include "ItemNames.h"
 #include "MoneyCodec.h"
 #include "Twips.h"
@@ -23,8 +26,9 @@ QString SlotCaption(int slot) { return InventoryPanel::tr("Item Editor - Item #%
 
 }  // namespace
 
-InventoryPanel::InventoryPanel(PartyData& data, QAbstractItemModel* itemNames, QWidget* parent)
-    : QWidget(parent), data_(data) {
+InventoryPanel::InventoryPanel(PartyData& data, EditHistory& history, HistoryKeys& historyKeys,
+                               QAbstractItemModel* itemNames, QWidget* parent)
+    : QWidget(parent), data_(data), history_(history) {
     setObjectName("Picture1");
 
     frame1_ = new QGroupBox(SlotCaption(1), this);
@@ -42,12 +46,10 @@ InventoryPanel::InventoryPanel(PartyData& data, QAbstractItemModel* itemNames, Q
     vsItem_->setFocusPolicy(Qt::StrongFocus);
     connect(vsItem_, &QScrollBar::valueChanged, this, &InventoryPanel::ShowSlot);
 
-    cboItem_ = new QComboBox(frame1_);
+    cboItem_ = new ItemList(itemNames, frame1_);
     cboItem_->setObjectName("cboItem");
     cboItem_->setAccessibleName(tr("Item"));
     cboItem_->setGeometry(TwipsRect(360, 360, 2535, 330));
-    cboItem_->setModel(itemNames);
-    cboItem_->setCurrentIndex(-1);
     connect(cboItem_, &QComboBox::currentIndexChanged, this, &InventoryPanel::StoreItem);
 
     auto* frame2 = new QGroupBox(tr("Money"), this);
@@ -65,6 +67,8 @@ InventoryPanel::InventoryPanel(PartyData& data, QAbstractItemModel* itemNames, Q
     txtMoney_->setGeometry(TwipsRect(840, 480, 2055, 315));
     txtMoney_->setMaxLength(kMoneyLength);
     label3->setBuddy(txtMoney_);
+    historyKeys.Watch(txtMoney_);
+    connect(txtMoney_, &QLineEdit::textChanged, this, &InventoryPanel::StoreMoney);
 
     // The web address, sized to its text; a click opens it in the browser.
     auto* lblLink = new WebLinkLabel(WebAddress(), frame2);
@@ -79,10 +83,28 @@ void InventoryPanel::ShowLoaded() {
         vsItem_->setValue(1);
     }
     ShowSlot();
-    txtMoney_->setText(QString::fromStdString(quiltmere::MoneyText(data_.MoneyLow, data_.MoneyHigh)));
+    ShowMoney(QString::fromStdString(quiltmere::MoneyText(data_.MoneyLow, data_.MoneyHigh)));
+}
+
+void InventoryPanel::SelectSlot(int slot) {
+    if (vsItem_->value() == slot) {
+        ShowSlot();
+    } else {
+        vsItem_->setValue(slot);  // shows it
+    }
+}
+
+void InventoryPanel::ShowMoney(const QString& text) {
+    money_ = text;
+    txtMoney_->setText(text);
 }
 
 QString InventoryPanel::MoneyText() const { return txtMoney_->text(); }
+
+void InventoryPanel::StoreMoney(const QString& text) {
+    // The money is the box's text: the edit is stored as it is typed.
+    history_.MoneyEdited(std::exchange(money_, text), text);
+}
 
 void InventoryPanel::ShowSlot() {
     const int slot = vsItem_->value();
@@ -92,7 +114,11 @@ void InventoryPanel::ShowSlot() {
 
 void InventoryPanel::StoreItem() {
     if (cboItem_->currentIndex() < 0) return;
-    data_.Items(vsItem_->value()) = ItemIdFromEntry(cboItem_->currentText());
+    const int slot = vsItem_->value();
+    const std::uint8_t before = data_.Items(slot);
+    data_.Items(slot) = ItemIdFromEntry(cboItem_->currentText());
+    // Showing a slot stores its item back unchanged, and so records nothing.
+    history_.SlotEdited(slot, before, data_.Items(slot));
 }
 
 std::vector<QWidget*> InventoryPanel::FocusOrder() const { return {vsItem_, cboItem_, txtMoney_}; }

@@ -1,0 +1,172 @@
+#include "EditCommands.h"
+
+#include <QCoreApplication>
+#include <QUndoCommand>
+#include <QUndoStack>
+
+namespace quiltmere {
+
+namespace {
+
+template <typename... Ts>
+struct Overloaded : Ts... {
+    using Ts::operator()...;
+};
+
+QString Tr(const char* text) { return QCoreApplication::translate("EditHistory", text); }
+
+// Steps that may take in the next edit of the same value share this id.
+constexpr int kJoiningStep = 1;
+
+// One edit of one value, from `before` to `after`. The control stored the
+// value when the user edited it, so the first redo (QUndoStack::push runs
+// it) has nothing to do.
+template <typename Value>
+class ValueStep : public QUndoCommand {
+public:
+    ValueStep(EditHistory& history, const QString& text, Value before, Value after, EditHistory::Joins joins)
+        : QUndoCommand(text),
+          history_(history),
+          before_(std::move(before)),
+          after_(std::move(after)),
+          run_(joins == EditHistory::Joins::Typing ? history.Run() : -1) {}
+
+    int id() const override { return run_ >= 0 ? kJoiningStep : -1; }
+
+    // A further edit of the same value in the same run of typing joins this
+    // step; one that leads back to where the step began removes it.
+    bool mergeWith(const QUndoCommand* other) override {
+        const auto* next = dynamic_cast<const ValueStep*>(other);
+        if (next == nullptr || next->run_ != run_ || !SameValue(*next)) return false;
+        after_ = next->after_;
+        setObsolete(after_ == before_);
+        return true;
+    }
+
+    void undo() override { Restore(before_); }
+
+    void redo() override {
+        if (!recorded_) {
+            recorded_ = true;
+            return;
+        }
+        Restore(after_);
+    }
+
+protected:
+    virtual bool SameValue(const ValueStep& other) const = 0;
+    // Stores the value and shows it.
+    virtual void Put(const Value& value) = 0;
+
+    EditHistory& history_;
+
+private:
+    void Restore(const Value& value) {
+        history_.EndTyping();  // typing after an undo or redo is a new step
+        const bool wasRestoring = history_.Restoring();
+        history_.SetRestoring(true);
+        Put(value);
+        history_.SetRestoring(wasRestoring);
+    }
+
+    Value before_;
+    Value after_;
+    int run_;
+    bool recorded_ = false;
+};
+
+class FieldStep final : public ValueStep<int> {
+public:
+    FieldStep(EditHistory& history, int member, RecordField field, const QString& name, int before, int after,
+              EditHistory::Joins joins)
+        : ValueStep(history, Tr("%1 of %2").arg(name, MemberCaption(member)), before, after, joins),
+          member_(member),
+          field_(field) {}
+
+private:
+    bool SameValue(const ValueStep& other) const override {
+        const auto* step = dynamic_cast<const FieldStep*>(&other);
+        return step != nullptr && step->member_ == member_ && step->field_ == field_;
+    }
+
+    void Put(const int& value) override {
+        SetFieldValue(history_.Data().Chars(member_), field_, value);
+        history_.View().ShowMember(member_);
+    }
+
+    int member_;
+    RecordField field_;
+};
+
+class SlotStep final : public ValueStep<std::uint8_t> {
+public:
+    SlotStep(EditHistory& history, int slot, std::uint8_t before, std::uint8_t after)
+        : ValueStep(history, Tr("Item #%1").arg(slot), before, after, EditHistory::Joins::Typing), slot_(slot) {}
+
+private:
+    bool SameValue(const ValueStep& other) const override {
+        const auto* step = dynamic_cast<const SlotStep*>(&other);
+        return step != nullptr && step->slot_ == slot_;
+    }
+
+    void Put(const std::uint8_t& value) override {
+        history_.Data().Items(slot_) = value;
+        history_.View().ShowSlot(slot_);
+    }
+
+    int slot_;
+};
+
+class MoneyStep final : public ValueStep<QString> {
+public:
+    MoneyStep(EditHistory& history, const QString& before, const QString& after)
+        : ValueStep(history, Tr("Money"), before, after, EditHistory::Joins::Typing) {}
+
+private:
+    bool SameValue(const ValueStep& other) const override { return dynamic_cast<const MoneyStep*>(&other) != nullptr; }
+    // The money lives as the money box's text.
+    void Put(const QString& value) override { history_.View().ShowMoney(value); }
+};
+
+}  // namespace
+
+int FieldValue(const CharRecord& record, RecordField field) {
+    return std::visit([&record](auto f) { return int{record.*f}; }, field);
+}
+
+void SetFieldValue(CharRecord& record, RecordField field, int value) {
+    std::visit(Overloaded{[&](ByteField f) { record.*f = static_cast<std::uint8_t>(value); },
+                          [&](WordField f) { record.*f = static_cast<std::int16_t>(value); }},
+               field);
+}
+
+QString MemberCaption(int member) { return QCoreApplication::translate("EditorWindow", "Chr #%1").arg(member); }
+
+EditHistory::EditHistory(QUndoStack& stack, PartyData& data, EditView& view)
+    : stack_(stack), data_(data), view_(view) {}
+
+void EditHistory::FieldEdited(int member, RecordField field, const QString& name, int before, int after, Joins joins) {
+    if (before != after) Record(new FieldStep(*this, member, field, name, before, after, joins));
+}
+
+void EditHistory::SlotEdited(int slot, std::uint8_t before, std::uint8_t after) {
+    if (before != after) Record(new SlotStep(*this, slot, before, after));
+}
+
+void EditHistory::MoneyEdited(const QString& before, const QString& after) {
+    if (before != after) Record(new MoneyStep(*this, before, after));
+}
+
+void EditHistory::Record(QUndoCommand* step) {
+    // A control that shows a restored value stores what the step stored:
+    // an edit here would be the program's own, and pushing it now would
+    // change the stack in the middle of its undo or redo.
+    Q_ASSERT_X(!restoring_, "EditHistory", "a control recorded an edit while a step was restored");
+    if (restoring_) {
+        delete step;
+        return;
+    }
+    stack_.push(step);
+}
+
+}  // namespace quiltmere

@@ -1,0 +1,86 @@
+// The user's edits as steps of the window's history (a QUndoStack): each
+// step is one edit of one stored value, a field of a party member, an
+// inventory slot or the money. The control that made the edit has already
+// stored the value when its step is recorded; undo and redo store the value
+// before or after the edit and show it where the user made it.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <variant>
+
+#include "PartyData.h"
+
+class QUndoCommand;
+class QUndoStack;
+
+namespace quiltmere {
+
+using ByteField = std::uint8_t CharRecord::*;
+using WordField = std::int16_t CharRecord::*;
+// A field of a member's record, as the control that edits it names it.
+using RecordField = std::variant<ByteField, WordField>;
+
+int FieldValue(const CharRecord& record, RecordField field);
+void SetFieldValue(CharRecord& record, RecordField field, int value);
+
+// The caption of member n's tab, "Chr #n", which also names the member in
+// the steps.
+QString MemberCaption(int member);
+
+// Where the window shows a value that a step has stored again.
+class EditView {
+public:
+    // Selects the member's tab and shows the member's record.
+    virtual void ShowMember(int member) = 0;
+    // Shows inventory slot `slot` (1 to 32) and its item.
+    virtual void ShowSlot(int slot) = 0;
+    // Puts `text` into the money box, as the money the next save stores.
+    virtual void ShowMoney(const QString& text) = 0;
+
+protected:
+    ~EditView() = default;
+};
+
+// The window's controls record their user's edits here.
+class EditHistory {
+public:
+    // Whether further edits of the same value join the step while the
+    // focus stays where it is (typing into a box, keys in a list) or each
+    // edit is a step of its own (a click on the check box).
+    enum class Joins { Typing, Never };
+
+    EditHistory(QUndoStack& stack, PartyData& data, EditView& view);
+
+    // Each records an edit that the control has already stored, from
+    // `before` to `after`; an edit that changes nothing records nothing.
+    // `name` names the field in the step ("Atk", "HP (left)").
+    void FieldEdited(int member, RecordField field, const QString& name, int before, int after, Joins joins);
+    void SlotEdited(int slot, std::uint8_t before, std::uint8_t after);
+    void MoneyEdited(const QString& before, const QString& after);
+
+    // The run of typing ends (the focus moved, or a step was undone or
+    // redone): the next edit starts a step of its own.
+    void EndTyping() { ++run_; }
+
+    PartyData& Data() { return data_; }
+    EditView& View() { return view_; }
+    int Run() const { return run_; }
+
+    // While a step is undone or redone, what it stores and shows is no edit
+    // of the user's; the controls that show it must record nothing.
+    bool Restoring() const { return restoring_; }
+    void SetRestoring(bool restoring) { restoring_ = restoring; }
+
+private:
+    // Pushes the step, unless a step is being restored.
+    void Record(QUndoCommand* step);
+
+    QUndoStack& stack_;
+    PartyData& data_;
+    EditView& view_;
+    int run_ = 0;
+    bool restoring_ = false;
+};
+
+}  // namespace quiltmere

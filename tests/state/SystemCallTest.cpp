@@ -1,0 +1,126 @@
+// A save through the platform's own file layer on a real file, with the
+// real system calls watched and made to fail (Linux): the calls come in the
+// order a save promises (read, write the three regions, sync, read back,
+// close), an interrupted call is made again, and a call that fails is
+// reported in the system's own words at its step, the file put back.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "OutcomePrinting.h"
+#include "StateFile.h"
+#include "StateFixture.h"
+
+#if defined(__linux__)
+#include "SystemCallWatch.h"
+#endif
+
+namespace quiltmere {
+namespace {
+
+#if defined(__linux__)
+
+namespace fs = std::filesystem;
+using test::Bytes;
+using test::SystemCall;
+using test::SystemCallWatch;
+using Result = FileOutcome::Result;
+
+struct Edited {
+    Bytes original;
+    Bytes saved;  // what the save writes
+    PartyData data;
+};
+
+// A file of `dir` loaded and edited in each region.
+Edited LoadAndEdit(const fs::path& file) {
+    Edited e{test::MakeStateBytes(700, 6), {}, {}};
+    test::WriteBytes(file, e.original);
+    EXPECT_TRUE(LoadState(file, e.data));
+    e.data.Chars(3).Def = static_cast<std::uint8_t>(e.data.Chars(3).Def + 1);
+    e.data.Items(9) = static_cast<std::uint8_t>(e.data.Items(9) + 1);
+    e.saved = e.original;
+    e.saved[kPartyOffset + 2 * kRecordSize + 44] = e.data.Chars(3).Def;
+    e.saved[kInventoryOffset + 8] = e.data.Items(9);
+    e.saved[28] = 100, e.saved[29] = 0, e.saved[30] = 0;
+    return e;
+}
+
+TEST(SystemCalls, ASaveReadsWritesSyncsReadsBackAndCloses) {
+    test::ScratchDir dir;
+    const fs::path file = dir.path() / "slot.st0";
+    Edited e = LoadAndEdit(file);
+    SystemCallWatch watch(file);
+    const FileOutcome outcome = SaveState(file, e.data, 100);
+    ASSERT_TRUE(outcome) << outcome;
+    using C = SystemCall;
+    EXPECT_EQ(watch.Calls(), (std::vector<C>{C::Read, C::Write, C::Write, C::Write, C::Sync, C::Read, C::Close}));
+    EXPECT_EQ(test::ReadBytes(file), e.saved);
+}
+
+struct CallFault {
+    const char* name;
+    SystemCall call;
+    int nth;
+    int error;
+    Result result;
+    FileStep step;
+    Region region;
+};
+
+void PrintTo(const CallFault& f, std::ostream* os) { *os << f.name; }
+
+const CallFault kCallFaults[] = {
+    {"inventory_write_fails", SystemCall::Write, 2, ENOSPC, Result::PutBack, FileStep::Write, Region::Inventory},
+    {"sync_fails", SystemCall::Sync, 1, EIO, Result::PutBack, FileStep::Sync, Region::None},
+    {"read_back_fails", SystemCall::Read, 2, EIO, Result::PutBack, FileStep::ReadBack, Region::None},
+    {"close_fails", SystemCall::Close, 1, EIO, Result::PutBack, FileStep::Close, Region::None},
+    {"first_read_fails", SystemCall::Read, 1, EIO, Result::Refused, FileStep::Read, Region::None},
+    // An interrupted call is made again; an interrupted close is not (the
+    // descriptor is gone), and is reported.
+    {"read_interrupted", SystemCall::Read, 1, EINTR, Result::Done, FileStep::None, Region::None},
+    {"write_interrupted", SystemCall::Write, 3, EINTR, Result::Done, FileStep::None, Region::None},
+    {"sync_interrupted", SystemCall::Sync, 1, EINTR, Result::Done, FileStep::None, Region::None},
+    {"close_interrupted", SystemCall::Close, 1, EINTR, Result::PutBack, FileStep::Close, Region::None},
+};
+
+class SystemCallFault : public testing::TestWithParam<CallFault> {};
+
+TEST_P(SystemCallFault, IsReportedInTheSystemsWordsAndTheFilePutBack) {
+    const CallFault& f = GetParam();
+    test::ScratchDir dir;
+    const fs::path file = dir.path() / "slot.st0";
+    Edited e = LoadAndEdit(file);
+    const PartyData edited = e.data;
+    SystemCallWatch watch(file);
+    watch.Fail(f.call, f.nth, f.error);
+    const FileOutcome outcome = SaveState(file, e.data, 100);
+
+    EXPECT_EQ(outcome.result, f.result) << outcome;
+    if (f.result == Result::Done) {
+        EXPECT_EQ(test::ReadBytes(file), e.saved);
+        return;
+    }
+    const FileFailure expected{f.step, FailureKind::SystemError, f.region, std::system_category().message(f.error), 0};
+    EXPECT_EQ(outcome.failure, expected) << outcome;
+    EXPECT_EQ(test::ReadBytes(file), e.original) << "the file is as it was";
+    EXPECT_EQ(e.data, edited) << "the edits stay";
+}
+
+INSTANTIATE_TEST_SUITE_P(SystemCalls, SystemCallFault, testing::ValuesIn(kCallFaults),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+#else
+
+TEST(SystemCalls, ASaveReadsWritesSyncsReadsBackAndCloses) {
+    GTEST_SKIP() << "the system calls are caught only on Linux; on Windows no handle can be made to fail a sync or a close";
+}
+
+#endif
+
+}  // namespace
+}  // namespace quiltmere

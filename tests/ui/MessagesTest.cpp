@@ -1,0 +1,131 @@
+// The sentences the editor shows when a load or a save did not succeed,
+// word for word, for each step and kind the core reports.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QString>
+
+#include "Messages.h"
+#include "OutcomePrinting.h"
+
+namespace quiltmere {
+namespace {
+
+using Result = FileOutcome::Result;
+
+FileFailure Failed(FileStep step, FailureKind kind, std::string words = {}, Region region = Region::None,
+                   std::uint64_t size = 0) {
+    return {step, kind, region, std::move(words), size};
+}
+
+FileOutcome Refused(FileFailure failure) { return {Result::Refused, std::move(failure), {}}; }
+
+struct Wording {
+    const char* name;
+    FileTask task;
+    FileOutcome outcome;
+    const char* reason;  // what stands between the file's line and the closing full stop
+};
+
+void PrintTo(const Wording& w, std::ostream* os) { *os << w.name; }
+
+const std::string kWords = "Permission denied";  // as the system layer gives it: no full stop
+
+const Wording kWordings[] = {
+    {"no_path", FileTask::Load, Refused(Failed(FileStep::None, FailureKind::NoPath)), "no file was chosen"},
+    {"not_found", FileTask::Load, Refused(Failed(FileStep::Open, FailureKind::NotFound, "No such file or directory")),
+     "the file does not exist: No such file or directory"},
+    {"folder_at_open", FileTask::Save, Refused(Failed(FileStep::Open, FailureKind::Folder, "Is a directory")),
+     "it is a folder, not a file: Is a directory"},
+    {"open_for_reading", FileTask::Load, Refused(Failed(FileStep::Open, FailureKind::SystemError, kWords)),
+     "the file could not be opened for reading: Permission denied"},
+    {"open_for_writing", FileTask::Save, Refused(Failed(FileStep::Open, FailureKind::SystemError, kWords)),
+     "the file could not be opened for writing: Permission denied"},
+    {"facts", FileTask::Load, Refused(Failed(FileStep::Facts, FailureKind::SystemError, kWords)),
+     "what the file is could not be found out: Permission denied"},
+    {"folder", FileTask::Load, Refused(Failed(FileStep::Facts, FailureKind::Folder)), "it is a folder, not a file"},
+    {"device", FileTask::Load, Refused(Failed(FileStep::Facts, FailureKind::Device)), "it is a device, not a state file"},
+    {"pipe", FileTask::Save, Refused(Failed(FileStep::Facts, FailureKind::Pipe)), "it is a pipe, not a state file"},
+    {"socket", FileTask::Load, Refused(Failed(FileStep::Facts, FailureKind::Socket)), "it is a socket, not a state file"},
+    {"not_regular", FileTask::Load, Refused(Failed(FileStep::Facts, FailureKind::NotRegular)), "it is not a regular file"},
+    {"too_short", FileTask::Load, Refused(Failed(FileStep::Facts, FailureKind::TooShort, {}, Region::None, 300)),
+     "the file is too short to be a state file (300 bytes; at least 529 are needed)"},
+    {"cut_short_while_read", FileTask::Save, Refused(Failed(FileStep::Read, FailureKind::TooShort, {}, Region::None, 17)),
+     "the file is too short to be a state file (17 bytes; at least 529 are needed)"},
+    {"read", FileTask::Load, Refused(Failed(FileStep::Read, FailureKind::SystemError, kWords)),
+     "the file could not be read: Permission denied"},
+    {"read_before_writing", FileTask::Save, Refused(Failed(FileStep::Read, FailureKind::SystemError, kWords)),
+     "the file could not be read before writing: Permission denied"},
+    {"changed_on_disk", FileTask::Save, {Result::ChangedOnDisk, Failed(FileStep::Read, FailureKind::ChangedOnDisk), {}},
+     "the party, inventory or money in the file changed on disk since it was loaded, so nothing was written"},
+    {"write_put_back", FileTask::Save,
+     {Result::PutBack, Failed(FileStep::Write, FailureKind::SystemError, "No space left on device", Region::Inventory), {}},
+     "not saved: the file was put back as it was after writing the inventory failed: No space left on device"},
+    {"write_moves_nothing", FileTask::Save,
+     {Result::PutBack, Failed(FileStep::Write, FailureKind::WroteNothing, {}, Region::Money), {}},
+     "not saved: the file was put back as it was after writing the money failed: the system wrote nothing"},
+    {"sync", FileTask::Save, {Result::PutBack, Failed(FileStep::Sync, FailureKind::SystemError, "I/O error"), {}},
+     "not saved: the file was put back as it was after syncing the file to the disk failed: I/O error"},
+    {"read_back", FileTask::Save, {Result::PutBack, Failed(FileStep::ReadBack, FailureKind::SystemError, "I/O error"), {}},
+     "not saved: the file was put back as it was after reading the file back failed: I/O error"},
+    {"read_back_short", FileTask::Save,
+     {Result::PutBack, Failed(FileStep::ReadBack, FailureKind::TooShort, {}, Region::None, 0), {}},
+     "not saved: the file was put back as it was after the file is too short to be a state file (0 bytes; at least "
+     "529 are needed)"},
+    {"compare", FileTask::Save, {Result::PutBack, Failed(FileStep::Compare, FailureKind::Differs, {}, Region::Party), {}},
+     "not saved: the file was put back as it was after the file read back did not hold what was written"},
+    {"close", FileTask::Save, {Result::PutBack, Failed(FileStep::Close, FailureKind::SystemError, "I/O error"), {}},
+     "not saved: the file was put back as it was after closing the file failed: I/O error"},
+    {"put_back_write", FileTask::Save,
+     {Result::MayBePartlySaved, Failed(FileStep::Sync, FailureKind::SystemError, "I/O error"),
+      Failed(FileStep::Write, FailureKind::SystemError, "No space left on device", Region::Party)},
+     "the file may be partly saved: syncing the file to the disk failed: I/O error, and putting it back failed too: "
+     "writing the party back failed: No space left on device"},
+    {"put_back_sync", FileTask::Save,
+     {Result::MayBePartlySaved, Failed(FileStep::Write, FailureKind::SystemError, "I/O error", Region::Party),
+      Failed(FileStep::Sync, FailureKind::SystemError, "I/O error")},
+     "the file may be partly saved: writing the party failed: I/O error, and putting it back failed too: syncing it "
+     "failed: I/O error"},
+    {"put_back_close", FileTask::Save,
+     {Result::MayBePartlySaved, Failed(FileStep::Sync, FailureKind::SystemError, "I/O error"),
+      Failed(FileStep::Close, FailureKind::SystemError, "I/O error")},
+     "the file may be partly saved: syncing the file to the disk failed: I/O error, and putting it back failed too: "
+     "closing it failed: I/O error"},
+    {"put_back_open_again", FileTask::Save,
+     {Result::MayBePartlySaved, Failed(FileStep::Close, FailureKind::SystemError, "I/O error"),
+      Failed(FileStep::Open, FailureKind::NotFound, "No such file or directory")},
+     "the file may be partly saved: closing the file failed: I/O error, and putting it back failed too: opening it "
+     "again failed: No such file or directory"},
+    {"put_back_facts_again", FileTask::Save,
+     {Result::MayBePartlySaved, Failed(FileStep::Close, FailureKind::SystemError, "I/O error"),
+      Failed(FileStep::Facts, FailureKind::SystemError, kWords)},
+     "the file may be partly saved: closing the file failed: I/O error, and putting it back failed too: what the "
+     "file is could not be found out again: Permission denied"},
+    {"put_back_another_file", FileTask::Save,
+     {Result::MayBePartlySaved, Failed(FileStep::Close, FailureKind::SystemError, "I/O error"),
+      Failed(FileStep::Facts, FailureKind::AnotherFile)},
+     "the file may be partly saved: closing the file failed: I/O error, and putting it back failed too: another "
+     "file has taken its place"},
+};
+
+class FailureMessage : public testing::TestWithParam<Wording> {};
+
+TEST_P(FailureMessage, SaysWhatWentWrongInOneSentence) {
+    const Wording& w = GetParam();
+    const QString file = QStringLiteral("saves/slot %1.st0");  // a name that looks like a placeholder stays as it is
+    const QString shown = QDir::toNativeSeparators(file);
+    const QString reason = QString::fromUtf8(w.reason);
+    const QString expected =
+        w.task == FileTask::Load
+            ? QStringLiteral("Could not load \"%1\":\n%2.").arg(shown, reason)
+            : QStringLiteral("Could not save \"%1\":\n%2.\n\nYour changes are still in the editor; save again once the "
+                             "cause is fixed.")
+                  .arg(shown, reason);
+    EXPECT_EQ(Messages::Failed(w.task, file, w.outcome).toStdString(), expected.toStdString()) << w.outcome;
+}
+
+INSTANTIATE_TEST_SUITE_P(Messages, FailureMessage, testing::ValuesIn(kWordings),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace quiltmere
