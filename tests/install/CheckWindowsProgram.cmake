@@ -79,8 +79,12 @@ endif()
 # Reproducible: no build time in the PE header.
 if(NOT headers MATCHES "\nTime/Date[ \t]+([^\n]+)\n")
   string(APPEND failures "  no Time/Date in the PE header\n")
-elseif(NOT CMAKE_MATCH_1 MATCHES "^Thu Jan  1 00:00:00 1970|^0+$")
-  string(APPEND failures "  the PE header carries a build time: ${CMAKE_MATCH_1}\n")
+else()
+  # Kept apart: the next match clears CMAKE_MATCH_1.
+  set(stamp "${CMAKE_MATCH_1}")
+  if(NOT stamp MATCHES "^Thu Jan  1 00:00:00 1970|^0+$")
+    string(APPEND failures "  the PE header carries a build time: ${stamp}\n")
+  endif()
 endif()
 
 if(failures)
