@@ -6,7 +6,7 @@
 # same sizes in one Windows icon file (quiltmere.ico) and the About picture
 # (about.png: the 32-pixel icon on the About box's black). The output is the
 # same on every run, so the committed files change only when an SVG does;
-# the test art.RenderedFromSource renders afresh and compares.
+# the test install.RenderedArt renders afresh and compares.
 # Usage: scripts/render-art.sh [OUTPUT_FOLDER]   (default: resources)
 set -euo pipefail
 cd "$(dirname "$0")/.."
