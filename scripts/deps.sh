@@ -33,3 +33,18 @@ BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev fonts-li
 # (scripts/render-art.sh), and the sizes it renders the icon at.
 ART_PACKAGES=(librsvg2-bin icoutils)
 ICON_SIZES=(16 24 32 48 64 128 256)
+
+# Exports SOURCE_DATE_EPOCH as the last commit's time, unless it is set: the
+# time a build stores where it stores one (Qt's rcc stamps each compiled-in
+# picture with it, CPack gives it to archive members), so that one commit
+# gives the same bytes whenever and wherever its files were checked out.
+# Without git or a commit it stays unset, and file times stand in.
+use_commit_time() {
+    if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+        local time
+        time=$(git log -1 --format=%ct 2>/dev/null) || return 0
+        [ -n "$time" ] || return 0
+        SOURCE_DATE_EPOCH=$time
+    fi
+    export SOURCE_DATE_EPOCH
+}

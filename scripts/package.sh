@@ -29,10 +29,8 @@ fi
 install_missing "${BUILD_PACKAGES[@]}" libgtest-dev libgmock-dev dpkg-dev lintian appstream desktop-file-utils
 [ -z "$windows_build" ] || install_missing nsis
 
-if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
-    SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
-fi
-export SOURCE_DATE_EPOCH
+use_commit_time
+[ -n "${SOURCE_DATE_EPOCH:-}" ] || { echo "no SOURCE_DATE_EPOCH and no commit to take it from" >&2; exit 2; }
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT

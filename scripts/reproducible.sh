@@ -2,9 +2,11 @@
 # Checks that the packages are reproducible: builds the last commit twice,
 # in two fresh clones in different scratch folders, one after the other, and
 # compares the Windows program, the zip, the installer and the Debian
-# package byte for byte (diffoscope shows where a pair differs). Both builds
-# take SOURCE_DATE_EPOCH from the commit, as scripts/package.sh does.
-# Uncommitted changes are not built.
+# package byte for byte (diffoscope shows where a pair differs). Each build
+# takes SOURCE_DATE_EPOCH from its clone's commit as the other scripts do
+# (use_commit_time), so that the check covers what those scripts build; a
+# SOURCE_DATE_EPOCH set by the caller is kept. Uncommitted changes are not
+# built.
 # Usage: scripts/reproducible.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,8 +15,6 @@ install_missing "${BUILD_PACKAGES[@]}" git diffoscope-minimal
 
 repo=$(pwd)
 commit=$(git rev-parse HEAD)
-SOURCE_DATE_EPOCH=$(git log -1 --format=%ct "$commit")
-export SOURCE_DATE_EPOCH
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/quiltmere-reproducible.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
 
@@ -26,6 +26,7 @@ build_in() {
     (
         cd "$folder"
         source scripts/deps.sh
+        use_commit_time
         cmake --preset default -DBUILD_TESTING=OFF >&2
         cmake --build --preset default >&2
         cpack --config build/default/CPackConfig.cmake -B build/default/packages >&2
@@ -33,7 +34,7 @@ build_in() {
     )
 }
 
-echo "Building $commit twice (SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH)" >&2
+echo "Building $commit twice" >&2
 build_in "$scratch/first"
 build_in "$scratch/second-build-elsewhere"
 

@@ -13,6 +13,7 @@ fi
 # The default build is the one the tests use too, so configuring it needs
 # GoogleTest even when only the editor is built here.
 install_missing "${BUILD_PACKAGES[@]}" libgtest-dev libgmock-dev
+use_commit_time
 cmake --preset default >&2
 cmake --build --preset default --target quiltmere >&2
 exec build/default/src/quiltmere "$@"

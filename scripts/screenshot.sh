@@ -7,6 +7,7 @@ cd "$(dirname "$0")/.."
 source scripts/deps.sh
 
 install_missing "${BUILD_PACKAGES[@]}" libgtest-dev libgmock-dev xvfb xauth
+use_commit_time
 cmake --preset default >&2
 cmake --build --preset default --target quiltmere_make_state quiltmere_screenshot >&2
 

@@ -8,6 +8,7 @@ source scripts/deps.sh
 
 preset="${1:-default}"
 install_missing "${BUILD_PACKAGES[@]}" "${ART_PACKAGES[@]}" libgtest-dev libgmock-dev desktop-file-utils appstream
+use_commit_time
 cmake --preset "$preset" >&2
 cmake --build --preset "$preset" >&2
 ctest --preset "$preset"
