@@ -18,7 +18,9 @@ commit=$(git rev-parse HEAD)
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/quiltmere-reproducible.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
 
-# Clones the commit into $1 and makes its packages there.
+# Clones the commit into $1 and makes its packages there. The Windows half
+# runs apart from the Debian half, so that it takes its time from
+# scripts/windows-zip.sh alone.
 build_in() {
     local folder=$1
     git clone --quiet --no-local "$repo" "$folder" >&2
@@ -30,8 +32,8 @@ build_in() {
         cmake --preset default -DBUILD_TESTING=OFF >&2
         cmake --build --preset default >&2
         cpack --config build/default/CPackConfig.cmake -B build/default/packages >&2
-        bash scripts/windows-zip.sh >&2
     )
+    (cd "$folder" && bash scripts/windows-zip.sh >&2)
 }
 
 echo "Building $commit twice" >&2
