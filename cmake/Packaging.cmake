@@ -1,9 +1,13 @@
 # Packages made by cpack (in the build folder: cpack -B packages) from the
 # "program" install component alone, so that nothing built for tests or
 # screenshots gets in: on Windows a zip to unpack and start,
-# Quiltmere-<version>-win64.zip with quiltmere.exe in its top folder; elsewhere
-# a Debian package, quiltmere_<version>_amd64.deb, installed under /usr. The
-# version is the project's (project(... VERSION) in the top CMakeLists.txt).
+# Quiltmere-<version>-win64.zip with quiltmere.exe in its top folder, and an
+# installer, Quiltmere-<version>-win64.exe (NSIS, per user:
+# cmake/NSIS.template.in); elsewhere a Debian package,
+# quiltmere_<version>_amd64.deb, installed under /usr. The version is the
+# project's (project(... VERSION) in the top CMakeLists.txt).
+# scripts/package.sh makes them reproducible (the same bytes from the same
+# commit) and checks that.
 set(QUILTMERE_PACKAGE_MAINTAINER "" CACHE STRING
     "Maintainer of the Debian package, as \"Name <address>\" (empty: the programming credit and the contact address)")
 set(maintainer "${QUILTMERE_PACKAGE_MAINTAINER}")
@@ -20,11 +24,29 @@ set(CPACK_PACKAGE_VENDOR "${QUILTMERE_PROGRAMMING_CREDIT}")
 set(CPACK_PACKAGE_DESCRIPTION_FILE ${QUILTMERE_DESCRIPTION_FILE})
 set(CPACK_PACKAGE_HOMEPAGE_URL "${QUILTMERE_WEB_ADDRESS}")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
-set(CPACK_STRIP_FILES ON)
+# The Windows program is linked stripped (-s); stripping it again would
+# stamp the time of packaging into its PE header.
+if(NOT WIN32)
+  set(CPACK_STRIP_FILES ON)
+endif()
 set(CPACK_SOURCE_GENERATOR "")
 
 if(WIN32)
-  set(CPACK_GENERATOR ZIP)
+  set(CPACK_GENERATOR ZIP NSIS)
+  # cmake/NSIS.template.in, found before CPack's own template.
+  list(PREPEND CPACK_MODULE_PATH ${PROJECT_SOURCE_DIR}/cmake)
+  set(CPACK_PACKAGE_INSTALL_DIRECTORY "${PROJECT_NAME}")
+  # One key for every version, so that a newer one replaces an older one.
+  set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY "${PROJECT_NAME}")
+  set(CPACK_NSIS_PACKAGE_NAME "${PROJECT_NAME}")
+  set(CPACK_NSIS_DISPLAY_NAME "${PROJECT_NAME}")
+  set(CPACK_NSIS_INSTALLED_ICON_NAME quiltmere.exe)
+  set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/resources/quiltmere.ico)
+  set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/resources/quiltmere.ico)
+  set(CPACK_NSIS_URL_INFO_ABOUT "${QUILTMERE_WEB_ADDRESS}")
+  set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
+  # The licence page shows the licence with Windows line ends.
+  set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_BINARY_DIR}/packaging/windows/LICENSE.txt)
 else()
   set(CPACK_GENERATOR DEB)
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -26,14 +26,35 @@ install_missing() {
 }
 
 # What every Linux build needs: the compiler, CMake with Ninja, Qt 6
-# Widgets, the fonts the window is laid out for, and GoogleTest (the default
-# build configures the tests, even when only the editor is built).
-BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev fonts-liberation libgtest-dev libgmock-dev)
+# Widgets, the fonts the window is laid out for, GoogleTest (the default
+# build configures the tests, even when only the editor is built), and
+# dpkg-buildflags (dpkg-dev), whose hardening flags the default build takes.
+BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev fonts-liberation libgtest-dev libgmock-dev dpkg-dev)
+
+# What renders the program's pictures from their SVG sources
+# (scripts/render-art.sh), and the sizes it renders the icon at.
+ART_PACKAGES=(librsvg2-bin icoutils)
+ICON_SIZES=(16 24 32 48 64 128 256)
+
+# Exports SOURCE_DATE_EPOCH as the last commit's time, unless it is set: the
+# time a build stores where it stores one (Qt's rcc stamps each compiled-in
+# picture with it, CPack gives it to archive members), so that one commit
+# gives the same bytes whenever and wherever its files were checked out.
+# Without git or a commit it stays unset, and file times stand in.
+use_commit_time() {
+    if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+        local time
+        time=$(git log -1 --format=%ct 2>/dev/null) || return 0
+        [ -n "$time" ] || return 0
+        SOURCE_DATE_EPOCH=$time
+    fi
+    export SOURCE_DATE_EPOCH
+}
 
 # Installs what is missing of BUILD_PACKAGES and of the further PACKAGEs the
 # caller needs, then configures PRESET and builds all of it, or only the
-# TARGETs after "--". Set-up output, like install_missing's, goes to
-# standard error.
+# TARGETs after "--", with the last commit's time (use_commit_time).
+# Set-up output, like install_missing's, goes to standard error.
 build_preset() {
     local preset="$1"
     shift
@@ -44,6 +65,7 @@ build_preset() {
     done
     [ $# -gt 0 ] && shift
     install_missing "${BUILD_PACKAGES[@]}" "${packages[@]}"
+    use_commit_time
     {
         cmake --preset "$preset"
         cmake --build --preset "$preset" ${1:+--target "$@"}

@@ -1,12 +1,19 @@
 #!/usr/bin/env bash
 # Makes the packages with CPack and checks them. Always the Debian package of
-# the default build: lintian reports no errors, its AppStream entry and menu
-# entry validate, it depends on what dpkg-shlibdeps found and on the
-# Liberation fonts the window is laid out for, and holds the program's files
-# and nothing else. Given the folder of a Windows build (for
-# example build/windows), also that build's zip: everything in one top
-# folder, quiltmere.exe there as the only program, the read-me, the licence
-# and the licence texts of what the program contains.
+# the default build: lintian reports no errors and no hardening tag, its
+# AppStream entry and menu entry validate without a single remark, it depends
+# on what dpkg-shlibdeps found and on the Liberation fonts the window is laid
+# out for, and holds the program's files and nothing else.
+# Given the folder of a Windows build (for example build/windows), also that
+# build's zip (everything in one top folder, quiltmere.exe there as the only
+# program, the read-me, the licence and the licence texts of what the program
+# contains) and its installer, which scripts/windows-installer-test.sh
+# installs, starts and uninstalls under Wine.
+# Each package is made twice, into two folders, and must come out the same
+# bytes both times: archive members carry SOURCE_DATE_EPOCH (the last
+# commit's time, unless set) as their time, so that a package depends on the
+# commit and not on when it was made (scripts/reproducible.sh compares two
+# whole builds).
 # Usage: scripts/package.sh [WINDOWS_BUILD_DIR]
 # The packages are left in build/default/packages and WINDOWS_BUILD_DIR/packages.
 set -euo pipefail
@@ -19,7 +26,9 @@ if [ -n "$windows_build" ] && [ ! -f "$windows_build/CPackConfig.cmake" ]; then
     exit 2
 fi
 
-build_preset default dpkg-dev lintian appstream desktop-file-utils
+build_preset default lintian appstream desktop-file-utils
+[ -z "$windows_build" ] || install_missing nsis
+[ -n "${SOURCE_DATE_EPOCH:-}" ] || { echo "no SOURCE_DATE_EPOCH and no commit to take it from" >&2; exit 2; }
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -35,15 +44,34 @@ cache_value() {
 }
 
 # --- The Debian package -------------------------------------------------------
-rm -rf build/default/packages
-cpack --config build/default/CPackConfig.cmake -B build/default/packages >&2
+# Makes the packages of build folder $1 into $1/packages, and again into a
+# scratch folder, and fails when the two differ.
+package_twice() {
+    local build=$1 again="$scratch/again-${1//\//-}"
+    rm -rf "$build/packages" "$again"
+    cpack --config "$build/CPackConfig.cmake" -B "$build/packages" >&2
+    cpack --config "$build/CPackConfig.cmake" -B "$again" >&2
+    local made
+    for made in "$build"/packages/*.*; do
+        if cmp -s "$made" "$again/${made##*/}"; then
+            echo "reproducible: ${made##*/} $(sha256sum < "$made" | cut -d' ' -f1)"
+        else
+            fail "${made##*/} differs when made again from the same build"
+            command -v diffoscope >/dev/null && diffoscope --text - "$made" "$again/${made##*/}" | head -40 >&2
+        fi
+    done
+}
+package_twice build/default
 
 version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' build/default/CPackConfig.cmake)
 deb="build/default/packages/quiltmere_${version}_$(dpkg --print-architecture).deb"
 [ -f "$deb" ] || { echo "cpack made no $deb" >&2; exit 1; }
 echo "== $deb"
 
-lintian --fail-on error --display-info "$deb" || fail "lintian reports errors on $deb"
+lintian --fail-on error --display-info "$deb" | tee "$scratch/lintian" || fail "lintian reports errors on $deb"
+if grep -E '^[EWIXP]: [^ ]+: hardening-' "$scratch/lintian"; then
+    fail "lintian finds the program built without hardening"
+fi
 
 depends=$(dpkg-deb --field "$deb" Depends)
 echo "Depends: $depends"
@@ -51,39 +79,54 @@ echo "Depends: $depends"
 fonts='(^|[ ,|])fonts-liberation2?([ ,|(]|$)'
 [[ "$depends" =~ $fonts ]] || fail "the package does not depend on the Liberation fonts the window is laid out for"
 
-# Every file in the package, against what the program installs.
+# Every file in the package, against what the program installs: the menu
+# entry, the icons and the AppStream entry all named by the AppStream id.
+id=$(cache_value build/default QUILTMERE_APPSTREAM_ID)
 dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sed 's|^\./||' > "$scratch/deb-files"
 while read -r path; do
     case "$path" in
-        usr/bin/quiltmere | usr/share/applications/quiltmere.desktop | \
-        usr/share/icons/hicolor/[0-9]*x[0-9]*/apps/quiltmere.png | usr/share/metainfo/*.metainfo.xml | \
+        usr/bin/quiltmere | "usr/share/applications/$id.desktop" | \
+        usr/share/icons/hicolor/[0-9]*x[0-9]*/apps/"$id.png" | "usr/share/icons/hicolor/scalable/apps/$id.svg" | \
+        "usr/share/metainfo/$id.metainfo.xml" | \
         usr/share/man/man1/quiltmere.1.gz | usr/share/doc/quiltmere/copyright | \
-        usr/share/doc/quiltmere/changelog.gz) ;;
+        usr/share/doc/quiltmere/changelog.gz | usr/share/lintian/overrides/quiltmere) ;;
         *) fail "the package holds $path, which is not the program's" ;;
     esac
 done < "$scratch/deb-files"
-for want in usr/bin/quiltmere usr/share/applications/quiltmere.desktop usr/share/icons/hicolor/256x256/apps/quiltmere.png \
+for want in usr/bin/quiltmere "usr/share/applications/$id.desktop" "usr/share/icons/hicolor/256x256/apps/$id.png" \
+            "usr/share/icons/hicolor/16x16/apps/$id.png" "usr/share/icons/hicolor/scalable/apps/$id.svg" \
+            "usr/share/metainfo/$id.metainfo.xml" \
             usr/share/man/man1/quiltmere.1.gz usr/share/doc/quiltmere/copyright usr/share/doc/quiltmere/changelog.gz; do
     grep -qxF "$want" "$scratch/deb-files" || fail "the package lacks $want"
 done
 
 dpkg-deb --extract "$deb" "$scratch/deb"
-metainfo=("$scratch"/deb/usr/share/metainfo/*.metainfo.xml)
-if [ ${#metainfo[@]} -ne 1 ] || [ ! -f "${metainfo[0]}" ]; then
-    fail "the package holds no single AppStream entry in usr/share/metainfo"
-else
-    appstreamcli validate --no-net --no-color "${metainfo[0]}" || fail "appstreamcli finds fault with ${metainfo[0]##*/}"
+# Not a single error, warning, info or pedantic hint.
+metainfo="$scratch/deb/usr/share/metainfo/$id.metainfo.xml"
+if [ -f "$metainfo" ]; then
+    if ! appstreamcli validate --pedantic --no-net --no-color "$metainfo" > "$scratch/appstream" 2>&1 ||
+        grep -E '^[EWIP]: ' "$scratch/appstream"; then
+        cat "$scratch/appstream" >&2
+        fail "appstreamcli finds fault with $id.metainfo.xml"
+    fi
 fi
-desktop-file-validate "$scratch/deb/usr/share/applications/quiltmere.desktop" \
-    || fail "desktop-file-validate finds fault with quiltmere.desktop"
+entry="$scratch/deb/usr/share/applications/$id.desktop"
+if [ -f "$entry" ]; then
+    if ! desktop-file-validate "$entry" > "$scratch/desktop" 2>&1 || [ -s "$scratch/desktop" ]; then
+        cat "$scratch/desktop" >&2
+        fail "desktop-file-validate finds fault with $id.desktop"
+    fi
+    grep -qxF "Icon=$id" "$entry" || fail "the menu entry does not name the icon $id"
+fi
 
-# --- The Windows zip ----------------------------------------------------------
+# --- The Windows zip and installer --------------------------------------------
 if [ -n "$windows_build" ]; then
-    rm -rf "$windows_build/packages"
-    cpack --config "$windows_build/CPackConfig.cmake" -B "$windows_build/packages" >&2
+    package_twice "$windows_build"
     top="Quiltmere-${version}-win64"
     zip="$windows_build/packages/$top.zip"
+    installer="$windows_build/packages/$top.exe"
     [ -f "$zip" ] || { echo "cpack made no $zip" >&2; exit 1; }
+    [ -f "$installer" ] || { echo "cpack made no $installer" >&2; exit 1; }
     echo "== $zip"
 
     cmake -E tar tf "$zip" | sed 's|/$||' > "$scratch/zip-entries"
@@ -124,10 +167,13 @@ if [ -n "$windows_build" ]; then
     done
     web_address=$(cache_value "$windows_build" QUILTMERE_WEB_ADDRESS)
     grep -qF "$web_address" "$scratch/zip/$top/README.txt" || fail "$top/README.txt does not say where the source is ($web_address)"
+
+    echo "== $installer"
+    bash scripts/windows-installer-test.sh "$windows_build" || fail "the installer fails its test under Wine"
 fi
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures package check(s) failed" >&2
     exit 1
 fi
-echo "Packages made and checked: $deb${windows_build:+ and $zip}"
+echo "Packages made and checked: $deb${windows_build:+, $zip and $installer}"

@@ -1,6 +1,7 @@
 // Quiltmere: the party editor for save-state files.
 #include <QApplication>
 
+#include "BuildSettings.h"
 #include "EditorWindow.h"
 #include "ProgramArt.h"
 
@@ -8,7 +9,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quiltmere"));
     QApplication::setWindowIcon(quiltmere::ProgramIcon());
-    QGuiApplication::setDesktopFileName(QStringLiteral("quiltmere"));  // share/applications/quiltmere.desktop
+    // share/applications/<id>.desktop
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(quiltmere::settings::kAppStreamId));
     quiltmere::EditorWindow window;
     window.show();
     return QApplication::exec();

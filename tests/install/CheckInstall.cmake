@@ -1,15 +1,16 @@
 # Installs the build into a fresh folder and checks what a desktop needs of
-# it: the program in bin, a valid menu entry in share/applications, the icon
-# in the hicolor theme at every size, and a valid AppStream entry in
-# share/metainfo for that menu entry.
+# it: the program in bin, and, all named by the AppStream id, a valid menu
+# entry in share/applications, the icon in the hicolor theme at every size
+# and scalable, and a valid AppStream entry in share/metainfo for that menu
+# entry.
 #
 #   cmake -DBUILD_DIR=<build> -DPREFIX=<scratch folder> -DVALIDATE=<desktop-file-validate>
 #         -DAPPSTREAMCLI=<appstreamcli> -DAPPSTREAM_ID=<component id>
-#         -DBINDIR=bin -DDATADIR=share -P CheckInstall.cmake
+#         -DBINDIR=bin -DDATADIR=share -DRESOURCES=<resources folder> -P CheckInstall.cmake
 
 cmake_minimum_required(VERSION 3.25)
 
-foreach(var BUILD_DIR PREFIX VALIDATE APPSTREAMCLI APPSTREAM_ID BINDIR DATADIR)
+foreach(var BUILD_DIR PREFIX VALIDATE APPSTREAMCLI APPSTREAM_ID BINDIR DATADIR RESOURCES)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "${var} is not set")
   endif()
@@ -46,25 +47,27 @@ else()
 endif()
 
 # The menu entry.
-set(entry "${PREFIX}/${DATADIR}/applications/quiltmere.desktop")
+set(entry "${PREFIX}/${DATADIR}/applications/${APPSTREAM_ID}.desktop")
 if(NOT EXISTS "${entry}")
-  fail("no menu entry at ${DATADIR}/applications/quiltmere.desktop")
+  fail("no menu entry at ${DATADIR}/applications/${APPSTREAM_ID}.desktop")
 else()
   execute_process(COMMAND "${VALIDATE}" "${entry}" RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
   if(NOT result EQUAL 0 OR NOT output STREQUAL "")
     fail("desktop-file-validate finds fault with the menu entry:\n${output}")
   endif()
   file(STRINGS "${entry}" lines)
-  foreach(want "Type=Application" "Name=Quiltmere" "Exec=quiltmere" "Icon=quiltmere" "Terminal=false")
+  foreach(want "Type=Application" "Name=Quiltmere" "Exec=quiltmere" "Icon=${APPSTREAM_ID}" "Terminal=false")
     if(NOT want IN_LIST lines)
       fail("the menu entry lacks the line ${want}")
     endif()
   endforeach()
 endif()
 
-# The icon: a PNG of N x N pixels in each hicolor NxN/apps folder.
+# The icon: a PNG of N x N pixels in each hicolor NxN/apps folder, each the
+# picture the program shows (the one rendered into resources/icons), and the
+# SVG it is rendered from in scalable/apps.
 foreach(size 16 24 32 48 64 128 256)
-  set(icon "${PREFIX}/${DATADIR}/icons/hicolor/${size}x${size}/apps/quiltmere.png")
+  set(icon "${PREFIX}/${DATADIR}/icons/hicolor/${size}x${size}/apps/${APPSTREAM_ID}.png")
   if(NOT EXISTS "${icon}")
     fail("no ${size}x${size} icon")
     continue()
@@ -78,7 +81,22 @@ foreach(size 16 24 32 48 64 128 256)
   if(NOT signature STREQUAL "89504e470d0a1a0a" OR NOT width EQUAL size OR NOT height EQUAL size)
     fail("the ${size}x${size} icon is not a ${size} x ${size} PNG (${width} x ${height})")
   endif()
+  file(SHA256 "${icon}" installed)
+  file(SHA256 "${RESOURCES}/icons/quiltmere-${size}.png" rendered)
+  if(NOT installed STREQUAL rendered)
+    fail("the ${size}x${size} icon is not resources/icons/quiltmere-${size}.png")
+  endif()
 endforeach()
+set(scalable "${PREFIX}/${DATADIR}/icons/hicolor/scalable/apps/${APPSTREAM_ID}.svg")
+if(NOT EXISTS "${scalable}")
+  fail("no scalable icon at ${DATADIR}/icons/hicolor/scalable/apps/${APPSTREAM_ID}.svg")
+else()
+  file(SHA256 "${scalable}" installed)
+  file(SHA256 "${RESOURCES}/quiltmere.svg" source)
+  if(NOT installed STREQUAL source)
+    fail("the scalable icon is not resources/quiltmere.svg")
+  endif()
+endif()
 
 # The AppStream entry: valid (without looking anything up on the network),
 # for this component id, and launching the menu entry installed above.
@@ -86,13 +104,15 @@ set(metainfo "${PREFIX}/${DATADIR}/metainfo/${APPSTREAM_ID}.metainfo.xml")
 if(NOT EXISTS "${metainfo}")
   fail("no AppStream entry at ${DATADIR}/metainfo/${APPSTREAM_ID}.metainfo.xml")
 else()
-  execute_process(COMMAND "${APPSTREAMCLI}" validate --no-net --no-color "${metainfo}"
+  execute_process(COMMAND "${APPSTREAMCLI}" validate --pedantic --no-net --no-color "${metainfo}"
                   RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
-  if(NOT result EQUAL 0)
+  # Pedantic, and not even a remark: no line of an error (E:), a warning
+  # (W:), an info (I:) or a pedantic hint (P:).
+  if(NOT result EQUAL 0 OR output MATCHES "(^|\n)[EWIP]: ")
     fail("appstreamcli finds fault with the AppStream entry:\n${output}")
   endif()
   file(READ "${metainfo}" text)
-  foreach(want "<id>${APPSTREAM_ID}</id>" "<launchable type=\"desktop-id\">quiltmere.desktop</launchable>"
+  foreach(want "<id>${APPSTREAM_ID}</id>" "<launchable type=\"desktop-id\">${APPSTREAM_ID}.desktop</launchable>"
                "<project_license>GPL-3.0-or-later</project_license>" "<screenshot type=\"default\">")
     string(FIND "${text}" "${want}" at)
     if(at LESS 0)

@@ -2,7 +2,10 @@
 # subsystem (no console window), linked statically (no Qt, C++ runtime or
 # thread library DLL beside it), stripped, with its icon, application manifest
 # and version information as Windows resources, the manifest naming the
-# project's version.
+# project's version; hardened (ASLR with high-entropy addresses, DEP, no
+# section both writable and executable); and without its build time (a PE
+# time stamp of zero, so that two builds of the same source are the same
+# file).
 #
 #   cmake -DPROGRAM=<quiltmere.exe> -DOBJDUMP=<x86_64-w64-mingw32-objdump> -DVERSION=<major.minor.0.0>
 #         -P CheckWindowsProgram.cmake
@@ -57,7 +60,47 @@ if(NOT identity_version STREQUAL "version=\"${VERSION}\"")
   string(APPEND failures "  its manifest names ${identity_version}, not the project's version ${VERSION}\n")
 endif()
 
+# Hardening: the loader may place the program anywhere in the 64-bit address
+# space (DYNAMIC_BASE, HIGH_ENTROPY_VA) and runs no data (NX_COMPAT).
+if(NOT headers MATCHES "\nDllCharacteristics[ \t]+([0-9a-fA-F]+)\n")
+  string(APPEND failures "  no DllCharacteristics in the PE header\n")
+else()
+  math(EXPR characteristics "0x${CMAKE_MATCH_1}")
+  foreach(flag IN ITEMS "0x0020;HIGH_ENTROPY_VA" "0x0040;DYNAMIC_BASE" "0x0100;NX_COMPAT")
+    list(GET flag 0 bit)
+    list(GET flag 1 name)
+    math(EXPR set "${characteristics} & ${bit}")
+    if(set EQUAL 0)
+      string(APPEND failures "  DllCharacteristics lacks ${name}\n")
+    endif()
+  endforeach()
+endif()
+# objdump -h marks each section READONLY unless it is writable, and CODE
+# when it is executable.
+string(REGEX MATCHALL "\n +[0-9]+ [^ \n]+[^\n]*\n[ \t]+[^\n]+" section_entries "${sections}")
+foreach(entry IN LISTS section_entries)
+  if(entry MATCHES "CODE" AND NOT entry MATCHES "READONLY")
+    string(REGEX MATCH "[0-9]+ ([^ \n]+)" name "${entry}")
+    string(APPEND failures "  section ${CMAKE_MATCH_1} is both writable and executable\n")
+  endif()
+endforeach()
+if(NOT section_entries)
+  string(APPEND failures "  objdump -h lists no sections\n")
+endif()
+
+# Reproducible: no build time in the PE header.
+if(NOT headers MATCHES "\nTime/Date[ \t]+([^\n]+)\n")
+  string(APPEND failures "  no Time/Date in the PE header\n")
+else()
+  # Kept apart: the next match clears CMAKE_MATCH_1.
+  set(stamp "${CMAKE_MATCH_1}")
+  if(NOT stamp MATCHES "^Thu Jan  1 00:00:00 1970|^0+$")
+    string(APPEND failures "  the PE header carries a build time: ${stamp}\n")
+  endif()
+endif()
+
 if(failures)
   message(FATAL_ERROR "${PROGRAM}:\n${failures}")
 endif()
-message(STATUS "${PROGRAM}: GUI subsystem, static, stripped, with icon, manifest and version information")
+message(STATUS "${PROGRAM}: GUI subsystem, static, stripped, with icon, manifest and version information; "
+               "ASLR (high entropy), DEP, no writable code; no build time")

@@ -1,5 +1,5 @@
-// The program's pictures, compiled in from resources/ (drawn by
-// scripts/make-art.py).
+// The program's pictures, compiled in from resources/ (rendered from its SVG
+// pictures by scripts/render-art.sh).
 #pragma once
 
 #include <QIcon>
