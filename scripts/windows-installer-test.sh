@@ -28,7 +28,7 @@ installer="$(realpath "${installer[0]}")"
 version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
 
 source scripts/wine-env.sh
-start_wine
+start_wine "$build"
 scratch="$WINEPREFIX/scratch"
 mkdir -p "$scratch"
 
