@@ -40,9 +40,12 @@ ICON_SIZES=(16 24 32 48 64 128 256)
 # time a build stores where it stores one (Qt's rcc stamps each compiled-in
 # picture with it, CPack gives it to archive members), so that one commit
 # gives the same bytes whenever and wherever its files were checked out.
-# Without git or a commit it stays unset, and file times stand in.
+# In a checkout git is installed when missing (a fresh machine may have the
+# files without it); outside one, or without a commit, it stays unset, and
+# file times stand in.
 use_commit_time() {
     if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+        [ -e .git ] && install_missing git
         local time
         time=$(git log -1 --format=%ct 2>/dev/null) || return 0
         [ -n "$time" ] || return 0
