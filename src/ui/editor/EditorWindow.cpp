@@ -20,6 +20,7 @@
 #include "AboutWindow.h"
 #include "BuildSettings.h"
 #include "BusyCursor.h"
+#include "CarryActions.h"
 #include "ChangeNotice.h"
 #include "CharacterPage.h"
 #include "Differences.h"
@@ -132,6 +133,12 @@ void EditorWindow::BuildEditMenu() {
     mnuEditRedo->setShortcuts(RedoKeys());
     mnuEdit->addAction(mnuEditRedo);
 
+    mnuEdit->addSeparator()->setObjectName("mnuEditSep1");
+    carry_ = new CarryActions(*mnuEdit, historyKeys_, history_,
+                              {[this](const CharRecord& record) { return Messages::MemberWords(page_->Statistics(record)); },
+                               [this] { return inventory_->Slot(); }, [this](const QString& text) { Warn(text); }},
+                              this);
+
     // Typing into one box is one step until the focus leaves it.
     connect(qApp, &QApplication::focusChanged, this, [this] { history_.EndTyping(); });
 }
@@ -190,6 +197,7 @@ void EditorWindow::LoadFile(const QString& file) {
             if (notice_ != nullptr) notice_->hide();
             mnuFileReload_->setEnabled(true);
             mnuFileSave_->setEnabled(true);
+            carry_->SetEnabled(true);
             page_->setEnabled(true);
             inventory_->ShowLoaded();
             DisplaySelectedMember();

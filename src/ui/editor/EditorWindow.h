@@ -20,6 +20,7 @@ class QTabWidget;
 
 namespace quiltmere {
 
+class CarryActions;
 class ChangeNotice;
 class CharacterPage;
 class FileFollower;
@@ -115,6 +116,7 @@ private:
     QIcon changedIcon_;  // of a tab whose values differ from the file
     QAction* mnuFileReload_ = nullptr;
     QAction* mnuFileSave_ = nullptr;
+    CarryActions* carry_ = nullptr;  // the Edit menu's copy and paste
 };
 
 }  // namespace quiltmere

@@ -195,4 +195,57 @@ QString Messages::ReloadButton() { return tr("&Reload"); }
 
 QString Messages::KeepButton() { return tr("&Keep My Edits"); }
 
+QString Messages::MemberWords(const std::vector<ShownStatistic>& statistics) {
+    QStringList words;
+    for (const ShownStatistic& s : statistics) {
+        words << tr("%1 %2").arg(s.caption, s.values.join(QStringLiteral(" / ")));
+    }
+    return words.join(QStringLiteral(", "));
+}
+
+QString Messages::InventoryWords(const Inventory& items) {
+    constexpr std::size_t kSlotsToALine = 8;
+    QStringList lines;
+    QStringList line;
+    for (std::size_t slot = 1; slot <= items.size(); ++slot) {
+        line << tr("Item #%1 %2").arg(slot).arg(Item(items[slot - 1]));
+        if (slot % kSlotsToALine == 0 || slot == items.size()) {
+            lines << line.join(QStringLiteral(", "));
+            line.clear();
+        }
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString Messages::PasteRefused(CarryKind wanted, const Carried& read) {
+    const bool member = wanted == CarryKind::Member;
+    const QString what = member ? tr("member") : tr("inventory");
+    QString why;
+    switch (read.problem) {
+        case CarryProblem::None: return {};
+        case CarryProblem::NotCarried:
+            why = member ? tr("the clipboard holds no member copied by Quiltmere")
+                         : tr("the clipboard holds no inventory copied by Quiltmere");
+            break;
+        case CarryProblem::OtherKind:
+            why = member ? tr("the clipboard holds an inventory, not a member")
+                         : tr("the clipboard holds a member, not an inventory");
+            break;
+        case CarryProblem::CutOff:
+            why = tr("the %1 on the clipboard is cut off before its end line").arg(what);
+            break;
+        case CarryProblem::Malformed:
+            why = tr("the %1 on the clipboard is not in the form Quiltmere copies").arg(what);
+            break;
+        case CarryProblem::WrongLength:
+            why = tr("the %1 on the clipboard has %2 bytes, not %3").arg(what).arg(read.found).arg(CarrySize(wanted));
+            break;
+        case CarryProblem::WrongCheck:
+            why = tr("the bytes of the %1 on the clipboard do not match their check, so some changed on the way")
+                      .arg(what);
+            break;
+    }
+    return tr("Nothing was pasted: %1.").arg(why);
+}
+
 }  // namespace quiltmere

@@ -1,7 +1,8 @@
 // The editor's words about files: every sentence the user reads about a
 // load, a reload or a save, made from what the core reports, and the words
 // for what differs between the file and the window (the marks, the notice
-// when another program wrote the file, the question a save asks then).
+// when another program wrote the file, the question a save asks then), and
+// the words of a member or inventory carried through the clipboard.
 #pragma once
 
 #include <QCoreApplication>
@@ -12,7 +13,9 @@
 #include <string_view>
 #include <vector>
 
+#include "Carry.h"
 #include "Differences.h"
+#include "PartyData.h"
 #include "StateFile.h"
 
 namespace quiltmere {
@@ -25,6 +28,14 @@ enum class FileTask { Load, Reload, Save };
 struct Captions {
     std::function<QString(int member)> member;
     std::function<QString(std::string_view field)> field;
+};
+
+// One statistic of a member as the character page shows it: its caption
+// ("HP", "No Ailments", "Held Item #1") and its values, the left box first
+// ("211", "197").
+struct ShownStatistic {
+    QString caption;
+    QStringList values;
 };
 
 class Messages {
@@ -63,6 +74,14 @@ public:
     static QString FileGone(const QString& file, const FileOutcome& outcome);
     static QString ReloadButton();
     static QString KeepButton();
+
+    // A copied member's or inventory's values in words, for a person who
+    // reads the clipboard's text: "HP 211 / 197, MP 12 / 30, ..., Held Item
+    // #2 21-Echoscn"; "Item #1 41-DrgnBean, Item #2 42-Valium, ...".
+    static QString MemberWords(const std::vector<ShownStatistic>& statistics);
+    static QString InventoryWords(const Inventory& items);
+    // Why a paste of `wanted` changed nothing, in one line.
+    static QString PasteRefused(CarryKind wanted, const Carried& read);
 };
 
 }  // namespace quiltmere
