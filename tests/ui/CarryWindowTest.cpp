@@ -198,6 +198,29 @@ TEST_P(CarryBetweenFiles, ByteForByteInOneStepWithTheMarks) {
 INSTANTIATE_TEST_SUITE_P(Ways, CarryBetweenFiles, testing::ValuesIn(kCarryCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(CarryWindows, TheCopiedTextGivesTheShownValuesInWords) {
+    // Member 2 of the party fixture: HP 200 / 1002, MP 2 / -2, the stats
+    // counting up from 20 in the order they are stored, ailment byte 4,
+    // held items 18 and 22; slot n holds item 40 + n.
+    fromEditor.ClickTab(2);
+    CopyMember(fromEditor);
+    const QStringList member = Clipboard()->text().split(QLatin1Char('\n'));
+    ASSERT_GE(member.size(), 2);
+    EXPECT_EQ(member[0], "Quiltmere member");
+    EXPECT_EQ(member[1].toStdString(),
+              "HP 200 / 1002, MP 2 / -2, Pwr 20 / 21, Agl 22 / 23, Vit 24 / 25, Int 26 / 27, Soul 28 / 29, "
+              "M P. 30 / 31, Hit % 32 / 33, Atk 34, Def 35, Evd 36 / 37, MDef 38 / 39, "
+              "No Ailments not checked (ailment byte 4), Held Item #1 18-G.Needle, Held Item #2 22-Eyedrop");
+
+    CopyInventory(fromEditor);
+    const QStringList inventory = Clipboard()->text().split(QLatin1Char('\n'));
+    ASSERT_GE(inventory.size(), 6);
+    EXPECT_EQ(inventory[0], "Quiltmere inventory");
+    EXPECT_TRUE(inventory[1].startsWith("Item #1 41-DrgnBean, Item #2 42-Valium, ")) << inventory[1].toStdString();
+    EXPECT_TRUE(inventory[4].endsWith(", Item #32 72-Greed")) << inventory[4].toStdString();
+    EXPECT_TRUE(inventory[5].startsWith("Bytes 32, CRC-32 ")) << inventory[5].toStdString();
+}
+
 // --- What a paste refuses.
 
 struct RefusedCase {
