@@ -63,16 +63,8 @@ void PasteMember(EditorDriver& e) { PressCtrlShift(e, Qt::Key_V); }
 void CopyInventory(EditorDriver& e) { ChooseInEditMenu(e, Qt::Key_I); }
 void PasteInventory(EditorDriver& e) { ChooseInEditMenu(e, Qt::Key_N); }
 
-// Which tabs carry the changed icon: Chr #1 to #4, then Misc.
-std::vector<bool> TabIcons(const EditorDriver& editor) {
-    std::vector<bool> icons;
-    auto* members = editor.Find<QTabWidget>("tbsOptions");
-    for (int i = 0; i < members->count(); ++i) icons.push_back(!members->tabIcon(i).isNull());
-    icons.push_back(!editor.Find<QTabWidget>("TabStrip1")->tabIcon(0).isNull());
-    return icons;
-}
-
-const std::vector<bool> kNoTabMarked(5, false);
+using test::kNoTabMarked;
+using test::TabIcons;
 
 // The text a chat gives back: lines joined, spaces doubled here and there,
 // and line breaks of its own.

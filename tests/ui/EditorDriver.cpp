@@ -103,4 +103,12 @@ void EditorDriver::Choose(const QString& list, const QString& entryStart) {
 
 QString EditorDriver::Text(const QString& box) const { return Find<QLineEdit>(box)->text(); }
 
+std::vector<bool> TabIcons(const EditorDriver& editor) {
+    std::vector<bool> icons;
+    auto* members = editor.Find<QTabWidget>("tbsOptions");
+    for (int i = 0; i < members->count(); ++i) icons.push_back(!members->tabIcon(i).isNull());
+    icons.push_back(!editor.Find<QTabWidget>("TabStrip1")->tabIcon(0).isNull());
+    return icons;
+}
+
 }  // namespace quiltmere::test

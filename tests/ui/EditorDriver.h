@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <functional>
+#include <vector>
 
 #include "EditorWindow.h"
 #include "FindChild.h"
@@ -57,5 +58,9 @@ public:
 private:
     EditorWindow window_;
 };
+
+// Which tabs carry the changed icon: Chr #1 to #4, then Misc.
+std::vector<bool> TabIcons(const EditorDriver& editor);
+inline const std::vector<bool> kNoTabMarked(5, false);
 
 }  // namespace quiltmere::test
