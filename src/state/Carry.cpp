@@ -136,7 +136,8 @@ Carried ReadCarryText(std::string_view text, CarryKind wanted) {
     const auto [countEnd, countError] = std::from_chars(rest.data(), rest.data() + rest.size(), declared);
     if (countError != std::errc() || countEnd == rest.data()) return Problem(CarryProblem::Malformed);
     rest.remove_prefix(static_cast<std::size_t>(countEnd - rest.data()));
-    const std::string checkWord = "," + std::string(kCheckWord);
+    std::string checkWord(1, ',');
+    checkWord += kCheckWord;
     if (!rest.starts_with(checkWord)) return Problem(CarryProblem::Malformed);
     rest.remove_prefix(checkWord.size());
     const auto check = HexBytes(rest.substr(0, 8));

@@ -88,7 +88,10 @@ const Passage kPassages[] = {
     {"wrapped_every_20_characters",
      [](const std::string& t) {
          std::string out;
-         for (std::size_t i = 0; i < t.size(); ++i) out += (i > 0 && i % 20 == 0 ? "\n" : "") + std::string(1, t[i]);
+         for (std::size_t i = 0; i < t.size(); ++i) {
+             if (i > 0 && i % 20 == 0) out += '\n';
+             out += t[i];
+         }
          return out;
      }},
     {"quoted_with_blank_lines_around", [](const std::string& t) { return "\n\n   " + t + "\n\n  "; }},
