@@ -117,7 +117,8 @@ Carried ReadCarryText(std::string_view text, CarryKind wanted) {
     const std::string_view s = squeezed;
     const std::string title = WithoutWhitespace(Title(wanted));
     if (!s.starts_with(title)) {
-        return Problem(s.starts_with(WithoutWhitespace(Title(Other(wanted)))) ? CarryProblem::OtherKind : CarryProblem::NotCarried);
+        const bool other = s.starts_with(WithoutWhitespace(Title(Other(wanted))));
+        return Problem(other ? CarryProblem::OtherKind : CarryProblem::NotCarried);
     }
     const std::string end = WithoutWhitespace(EndLine(wanted));
     const std::size_t endAt = s.find(end, title.size());

@@ -136,7 +136,8 @@ TEST_P(CarryBetweenFiles, ByteForByteInOneStepWithTheMarks) {
     c.member ? CopyMember(fromEditor) : CopyInventory(fromEditor);
     const QMimeData* copied = Clipboard()->mimeData();
     ASSERT_NE(copied, nullptr);
-    EXPECT_TRUE(copied->text().startsWith(c.member ? "Quiltmere member\n" : "Quiltmere inventory\n")) << copied->text().toStdString();
+    EXPECT_TRUE(copied->text().startsWith(c.member ? "Quiltmere member\n" : "Quiltmere inventory\n"))
+        << copied->text().toStdString();
     const QString type = c.member ? "application/x-quiltmere-member" : "application/x-quiltmere-inventory";
     const std::size_t at = c.member ? RecordAt(2) : kInventoryAt;
     EXPECT_EQ(copied->data(type), QByteArray(reinterpret_cast<const char*>(from.data()) + at, c.member ? 68 : 32))

@@ -1,9 +1,10 @@
 // The user's edits as steps of the window's history (a QUndoStack): each
 // step is one edit of one stored value, a field of a party member, an
 // inventory slot or the money, one paste of a whole member or of the whole
-// inventory, or one reload of the file, which may change them all. The control that made the edit has already stored the value when
-// its step is recorded; undo and redo store the value before or after the
-// edit and show it where the user made it.
+// inventory, or one reload of the file, which may change them all. The
+// control that made the edit has already stored the value when its step is
+// recorded; undo and redo store the value before or after the edit and show
+// it where the user made it.
 #pragma once
 
 #include <QString>

@@ -134,10 +134,10 @@ void EditorWindow::BuildEditMenu() {
     mnuEdit->addAction(mnuEditRedo);
 
     mnuEdit->addSeparator()->setObjectName("mnuEditSep1");
-    carry_ = new CarryActions(*mnuEdit, historyKeys_, history_,
-                              {[this](const CharRecord& record) { return Messages::MemberWords(page_->Statistics(record)); },
-                               [this] { return inventory_->Slot(); }, [this](const QString& text) { Warn(text); }},
-                              this);
+    const CarryActions::Window window{
+        [this](const CharRecord& record) { return Messages::MemberWords(page_->Statistics(record)); },
+        [this] { return inventory_->Slot(); }, [this](const QString& text) { Warn(text); }};
+    carry_ = new CarryActions(*mnuEdit, historyKeys_, history_, window, this);
 
     // Typing into one box is one step until the focus leaves it.
     connect(qApp, &QApplication::focusChanged, this, [this] { history_.EndTyping(); });
