@@ -29,7 +29,7 @@ constexpr bool kUnshown<stored::Bytes<N>> = true;
 // fields, with a value for each unshown byte.
 std::vector<Place> Places() {
     std::vector<Place> places;
-    places.push_back({Place::In::Money, 0, kMoneySize, Difference::Kind::Money});
+    places.push_back({Place::In::Money, 0, kMoneySize, Difference::Kind::Money, 0, {}, 0});
     for (std::size_t s = 0; s < kInventorySlots; ++s) {
         places.push_back({Place::In::Inventory, s, 1, Difference::Kind::Slot, 0, {}, static_cast<int>(s + 1)});
     }
@@ -39,11 +39,11 @@ std::vector<Place> Places() {
 #define QUILTMERE_FIELD_PLACE(name, offset, kind)                                                              \
     if constexpr (kUnshown<stored::kind>) {                                                                    \
         for (std::size_t b = 0; b < field::name##Size; ++b) {                                                  \
-            places.push_back({Place::In::Party, record + (offset) + b, 1, Difference::Kind::Unshown, member}); \
+            places.push_back({Place::In::Party, record + (offset) + b, 1, Difference::Kind::Unshown, member, {}, 0}); \
         }                                                                                                      \
     } else {                                                                                                   \
         places.push_back({Place::In::Party, record + (offset), field::name##Size, Difference::Kind::Field,     \
-                          member, #name});                                                                     \
+                          member, #name, 0});                                                                  \
     }
         QUILTMERE_RECORD_FIELDS(QUILTMERE_FIELD_PLACE)
 #undef QUILTMERE_FIELD_PLACE
