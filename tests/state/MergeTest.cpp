@@ -34,19 +34,19 @@ struct ValueKind {
 
 const ValueKind kKinds[] = {
     {"byte_box", [](Bytes& b, std::int32_t v) { PutByte(b, InRecord(2, field::Atk), v); }, {34, 77, 90},
-     {Difference::Kind::Field, 2, "Atk"}},
+     {Difference::Kind::Field, 2, "Atk", 0, 0, 0}},
     {"word_box", [](Bytes& b, std::int32_t v) { WriteInt16LE(std::span(b).subspan(InRecord(3, field::HPR)), 0, static_cast<std::int16_t>(v)); },
-     {-5, 300, 999}, {Difference::Kind::Field, 3, "HPR"}},
+     {-5, 300, 999}, {Difference::Kind::Field, 3, "HPR", 0, 0, 0}},
     {"check_box", [](Bytes& b, std::int32_t v) { PutByte(b, InRecord(1, field::Status), v); }, {0, 1, 4},
-     {Difference::Kind::Field, 1, "Status"}},
+     {Difference::Kind::Field, 1, "Status", 0, 0, 0}},
     {"held_item", [](Bytes& b, std::int32_t v) { PutByte(b, InRecord(4, field::HeldItem1), v); }, {17, 23, 24},
-     {Difference::Kind::Field, 4, "HeldItem1"}},
+     {Difference::Kind::Field, 4, "HeldItem1", 0, 0, 0}},
     {"slot", [](Bytes& b, std::int32_t v) { PutByte(b, kInventoryOffset + 31, v); }, {40, 24, 99},
-     {Difference::Kind::Slot, 0, {}, 32}},
+     {Difference::Kind::Slot, 0, {}, 32, 0, 0}},
     {"money", [](Bytes& b, std::int32_t v) { std::ranges::copy(MoneyBytes(v), b.begin() + kMoneyOffset); },
-     {123'456, 999, 16'777'215}, {Difference::Kind::Money}},
+     {123'456, 999, 16'777'215}, {Difference::Kind::Money, 0, {}, 0, 0, 0}},
     {"unshown_byte", [](Bytes& b, std::int32_t v) { PutByte(b, InRecord(2, field::Tail) + 5, v); }, {0x41, 0x80, 0},
-     {Difference::Kind::Unshown, 2}},
+     {Difference::Kind::Unshown, 2, {}, 0, 0, 0}},
 };
 
 // Which of the three values each side holds, and what the merge makes.

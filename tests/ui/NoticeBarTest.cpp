@@ -375,7 +375,10 @@ TEST_F(Bar, ListsOfAWholeNewStateFit) {
         [&] { QTest::mouseClick(Button("cmdDifferences"), Qt::LeftButton); },
         [&](DifferencesWindow* window) {
             rows = window->Table()->rowCount();
-            EXPECT_TRUE(screen.contains(window->frameGeometry()));
+            const QRect g = window->frameGeometry();
+            EXPECT_TRUE(screen.contains(g)) << g.width() << "x" << g.height() << "+" << g.x() << "+" << g.y() << " on "
+                                            << screen.width() << "x" << screen.height() << "+" << screen.x() << "+"
+                                            << screen.y();
             QTest::keyClick(window->Table(), Qt::Key_Escape);
         }));
     EXPECT_GT(rows, 100);

@@ -55,6 +55,20 @@ DifferencesWindow::DifferencesWindow(const QString& title, const QStringList& he
     resize(FittedSize());
 }
 
+void DifferencesWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Centred over the editor, but never past an edge of the screen's free
+    // area (which centring, rounded at a scaling such as 150 %, may be).
+    const QScreen* screen = this->screen();
+    if (screen == nullptr) return;
+    const QRect available = screen->availableGeometry();
+    const QRect frame = frameGeometry();
+    QPoint place = frame.topLeft();
+    place.setX(std::max(available.left(), std::min(place.x(), available.right() + 1 - frame.width())));
+    place.setY(std::max(available.top(), std::min(place.y(), available.bottom() + 1 - frame.height())));
+    if (place != frame.topLeft()) move(place);
+}
+
 QSize DifferencesWindow::FittedSize() const {
     // The whole table: its columns and rows, its header and frame, and room
     // for a scroll bar should it need one.

@@ -22,6 +22,9 @@ public:
 
     QTableWidget* Table() const { return table_; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     // The size that shows the whole table, within the screen's free area.
     QSize FittedSize() const;
