@@ -240,31 +240,35 @@ TEST(DifferenceTable, NamesTheValueAndGivesTheBaseOnlyForAConflict) {
 struct MergeWording {
     const char* name;
     std::size_t changedThere, kept, conflicts;
+    bool edited;
     const char* text;
 };
 void PrintTo(const MergeWording& w, std::ostream* os) { *os << w.name; }
 
 const MergeWording kMergeWordings[] = {
-    {"many_and_a_conflict", 148, 2, 1,
+    {"many_and_a_conflict", 148, 2, 1, true,
      "The emulator saved into slot.st0: 148 values changed there. Merge keeps your 2 edits; 1 of them was changed "
      "there too."},
-    {"one_and_one", 1, 1, 0, "The emulator saved into slot.st0: 1 value changed there. Merge keeps your edit."},
-    {"edits_apart", 5, 3, 0, "The emulator saved into slot.st0: 5 values changed there. Merge keeps your 3 edits."},
-    {"the_one_edit_in_conflict", 5, 1, 1,
+    {"one_and_one", 1, 1, 0, true, "The emulator saved into slot.st0: 1 value changed there. Merge keeps your edit."},
+    {"edits_apart", 5, 3, 0, true, "The emulator saved into slot.st0: 5 values changed there. Merge keeps your 3 edits."},
+    {"the_one_edit_in_conflict", 5, 1, 1, true,
      "The emulator saved into slot.st0: 5 values changed there. Merge keeps your edit, which was changed there too."},
-    {"conflicts", 5, 3, 2,
+    {"conflicts", 5, 3, 2, true,
      "The emulator saved into slot.st0: 5 values changed there. Merge keeps your 3 edits; 2 of them were changed "
      "there too."},
-    {"edits_the_file_holds_too", 4, 0, 0,
+    {"edits_the_file_holds_too", 4, 0, 0, true,
      "The emulator saved into slot.st0: 4 values changed there. Your edits hold what the file holds now; Merge takes "
      "in the rest."},
+    {"nothing_edited_any_more", 4, 0, 0, false,
+     "The emulator saved into slot.st0: 4 values changed there. Nothing is edited in the window; Merge or Reload "
+     "shows the file's values."},
 };
 
 class MergeInWords : public testing::TestWithParam<MergeWording> {};
 
 TEST_P(MergeInWords, CountsWhatChangedThereAndWhatStays) {
     const MergeWording& w = GetParam();
-    EXPECT_EQ(Messages::FileChanged("saves/slot.st0", {{}, w.changedThere, w.kept, w.conflicts}).toStdString(), w.text);
+    EXPECT_EQ(Messages::FileChanged("saves/slot.st0", {{}, w.changedThere, w.kept, w.conflicts}, w.edited).toStdString(), w.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Messages, MergeInWords, testing::ValuesIn(kMergeWordings),

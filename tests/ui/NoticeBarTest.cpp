@@ -140,6 +140,25 @@ TEST_P(BarKeys, WorkFromInsideABoxAndTypeNothingThere) {
 INSTANTIATE_TEST_SUITE_P(Keys, BarKeys, testing::ValuesIn(kBarKeys),
                          [](const testing::TestParamInfo<BarKey>& info) { return std::string(info.param.name); });
 
+TEST_F(Bar, HiddenItsKeysDoNothing) {
+    editor.Type("txtAtk", "77");
+    test::WriteInPlace(path, SlotAt(3), 99);
+    ASSERT_TRUE(Eventually([&] { return Shown() != nullptr; }));
+    QTest::mouseClick(Button("cmdKeep"), Qt::LeftButton);
+    ASSERT_EQ(Shown(), nullptr);
+    for (Qt::Key key : {Qt::Key_M, Qt::Key_R, Qt::Key_D, Qt::Key_C}) {
+        const bool opened = test::AnswerModal(
+            [&] {
+                QTest::keyClick(Box("txtAtk"), key, Qt::AltModifier);
+                QTest::qWait(200);  // longer than a button's press shows
+            },
+            QDialog::staticMetaObject, [](QWidget* modal) { modal->close(); });
+        EXPECT_FALSE(opened) << "Alt+" << QKeySequence(key).toString().toStdString();
+    }
+    EXPECT_EQ(editor.window().Data().Items(3), 43) << "nothing merged or reloaded";
+    EXPECT_EQ(editor.Find<QAction>("mnuEditUndo")->text(), "&Undo Atk of Chr #1");
+}
+
 TEST_F(Bar, ItsKeysAreNotTheMenus) {
     ASSERT_NO_FATAL_FAILURE(EditAndLetThemWrite());
     std::map<QKeySequence, QString> keys;

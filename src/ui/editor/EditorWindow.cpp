@@ -439,7 +439,8 @@ void EditorWindow::CheckFile() {
 
 void EditorWindow::TellAboutFile() {
     if (noticed_ && *noticed_) {
-        bar_->Tell(Messages::FileChanged(currentFile_, Merge(seen_->regions, **noticed_, WindowRegions())),
+        bar_->Tell(Messages::FileChanged(currentFile_, Merge(seen_->regions, **noticed_, WindowRegions()),
+                                         HasUnsavedEdits()),
                    NoticeBar::Offer::Choices);
     } else {
         const bool edited = HasUnsavedEdits();

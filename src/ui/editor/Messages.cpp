@@ -233,13 +233,15 @@ QString Messages::DifferencesTitle(const QString& file) {
 
 QString Messages::NoticeTitle() { return tr("File Changed on Disk"); }
 
-QString Messages::FileChanged(const QString& file, const Merged& merged) {
+QString Messages::FileChanged(const QString& file, const Merged& merged, bool edited) {
     const QString name = QFileInfo(file).fileName();
     QString text = merged.changedThere == 1
                        ? tr("The emulator saved into %1: 1 value changed there.").arg(name)
                        : tr("The emulator saved into %1: %2 values changed there.").arg(name).arg(merged.changedThere);
     text += QLatin1Char(' ');
-    if (merged.kept == 0) {
+    if (!edited) {
+        text += tr("Nothing is edited in the window; Merge or Reload shows the file's values.");
+    } else if (merged.kept == 0) {
         text += tr("Your edits hold what the file holds now; Merge takes in the rest.");
     } else if (merged.conflicts == 0) {
         text += merged.kept == 1 ? tr("Merge keeps your edit.") : tr("Merge keeps your %1 edits.").arg(merged.kept);

@@ -70,7 +70,8 @@ public:
     // holds edits: its accessible name, its text (what a merge would do)
     // and its buttons.
     static QString NoticeTitle();
-    static QString FileChanged(const QString& file, const Merged& merged);
+    // `edited`: the window holds edits (values other than the base's).
+    static QString FileChanged(const QString& file, const Merged& merged, bool edited);
     // The bar's text when a look at the file found no state file under its
     // name; `outcome` is that look's, as a load reports it. Only when the
     // window holds edits (`edited`) does it speak of them.

@@ -84,6 +84,12 @@ void NoticeBar::Tell(const QString& text, Offer offer) {
     differences_->setVisible(choices);
     keep_->setVisible(offer != Offer::Close);
     close_->setVisible(offer == Offer::Close);
+    if (isVisible()) {
+        // The news as the edits change it: read when asked for, no alert.
+        QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+        return;
+    }
     show();
     QAccessibleEvent alert(this, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);

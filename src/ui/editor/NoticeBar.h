@@ -27,7 +27,8 @@ public:
 
     explicit NoticeBar(QWidget* parent);
 
-    // Shows `text` with the answers of `offer`, and tells a screen reader.
+    // Shows `text` with the answers of `offer`; a screen reader is alerted
+    // when the bar comes up.
     void Tell(const QString& text, Offer offer);
 
     QString Text() const;
