@@ -12,6 +12,8 @@
 #include <QTabBar>
 #include <QTest>
 
+#include "NoticeBar.h"
+
 namespace quiltmere::test {
 
 void TypeFileName(QLineEdit* name, const QString& file) {
@@ -102,5 +104,10 @@ void EditorDriver::Choose(const QString& list, const QString& entryStart) {
 }
 
 QString EditorDriver::Text(const QString& box) const { return Find<QLineEdit>(box)->text(); }
+
+NoticeBar* EditorDriver::ShownBar() const {
+    auto* bar = window_.findChild<NoticeBar*>();
+    return bar != nullptr && bar->isVisible() ? bar : nullptr;
+}
 
 }  // namespace quiltmere::test

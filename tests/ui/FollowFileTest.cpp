@@ -37,11 +37,8 @@ namespace fs = std::filesystem;
 using test::Bytes;
 using test::ReadBytes;
 
-// File notices can take a while, under Wine most of all.
-constexpr int kWait = 10000;
-
-// Waits until `done` holds, for at most kWait.
-bool Eventually(const std::function<bool()>& done) { return QTest::qWaitFor(done, kWait); }
+using test::Eventually;
+constexpr int kWait = test::kNoticeWait;
 
 constexpr std::size_t kAtk = 26;  // within a member's record
 std::size_t AtkOf(int member) { return kPartyOffset + (member - 1) * kRecordSize + kAtk; }
@@ -57,10 +54,7 @@ public:  // the tables' steps drive the fixture too
     }
 
     // The bar, when the editor shows it.
-    NoticeBar* Notice() {
-        auto* notice = editor.window().findChild<NoticeBar*>();
-        return notice != nullptr && notice->isVisible() ? notice : nullptr;
-    }
+    NoticeBar* Notice() { return editor.ShownBar(); }
     std::string NoticeText() { return Notice() != nullptr ? Notice()->Text().toStdString() : std::string(); }
 
     FileFollower* Follower() { return editor.window().findChild<FileFollower*>(); }

@@ -36,9 +36,7 @@ namespace fs = std::filesystem;
 using test::Bytes;
 using test::ReadBytes;
 
-// File notices can take a while, under Wine most of all.
-constexpr int kWait = 10000;
-bool Eventually(const std::function<bool()>& done) { return QTest::qWaitFor(done, kWait); }
+using test::Eventually;
 
 std::size_t InRecord(int member, std::size_t offset) { return kPartyOffset + (member - 1) * kRecordSize + offset; }
 std::size_t SlotAt(int slot) { return kInventoryOffset + slot - 1; }
@@ -53,10 +51,7 @@ protected:
         ASSERT_EQ(editor.window().CurrentFile(), test::QPath(path));
     }
 
-    NoticeBar* Shown() {
-        auto* bar = editor.window().findChild<NoticeBar*>();
-        return bar != nullptr && bar->isVisible() ? bar : nullptr;
-    }
+    NoticeBar* Shown() { return editor.ShownBar(); }
     QPushButton* Button(const char* name) { return editor.window().findChild<NoticeBar*>()->findChild<QPushButton*>(name); }
     QString Mark(const char* box) { return editor.Find(box)->accessibleDescription(); }
     QLineEdit* Box(const char* name) { return editor.Find<QLineEdit>(name); }
