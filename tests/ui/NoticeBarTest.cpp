@@ -204,6 +204,16 @@ TEST_F(Bar, TakesItsOwnRoomBelowThePageAndThePanelAndGivesItBack) {
 // What a screen reader learns of the bar. (The alert it sends as it comes
 // up needs a platform with an accessibility bridge; the offscreen one has
 // none, so only the role and the words are looked at here.)
+TEST_F(Bar, OnAWindowLowOnTheScreenStaysOnTheScreen) {
+    const QRect screen = editor.window().screen()->availableGeometry();
+    editor.window().move(editor.window().x(), screen.bottom() + 1 - editor.window().frameGeometry().height());
+    ASSERT_TRUE(Eventually([&] { return editor.window().frameGeometry().bottom() == screen.bottom(); }));
+    ASSERT_NO_FATAL_FAILURE(EditAndLetThemWrite());
+    EXPECT_TRUE(Eventually([&] { return screen.contains(editor.window().frameGeometry()); }))
+        << "the window moves up by the bar's height";
+    EXPECT_EQ(editor.window().frameGeometry().bottom(), screen.bottom());
+}
+
 TEST_F(Bar, IsAnAlertToAScreenReader) {
     ASSERT_NO_FATAL_FAILURE(EditAndLetThemWrite());
     NoticeBar* bar = Shown();

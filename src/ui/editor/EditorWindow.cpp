@@ -17,6 +17,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "AboutWindow.h"
 #include "BuildSettings.h"
@@ -480,6 +481,13 @@ void EditorWindow::FitToBar() {
     centralWidget()->layout()->activate();
     layout()->invalidate();
     layout()->activate();
+    // A window low on the screen moves up so that the bar's answers stay on
+    // it (where the platform lets a program place its windows).
+    const QScreen* s = screen();
+    if (s == nullptr || !bar_->isVisible()) return;
+    const QRect available = s->availableGeometry();
+    const int below = frameGeometry().bottom() - available.bottom();
+    if (below > 0) move(x(), std::max(available.top(), y() - below));
 }
 
 void EditorWindow::changeEvent(QEvent* event) {
