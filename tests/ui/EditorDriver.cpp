@@ -12,6 +12,8 @@
 #include <QTabBar>
 #include <QTest>
 
+#include "NoticeBar.h"
+
 namespace quiltmere::test {
 
 void TypeFileName(QLineEdit* name, const QString& file) {
@@ -109,6 +111,11 @@ std::vector<bool> TabIcons(const EditorDriver& editor) {
     for (int i = 0; i < members->count(); ++i) icons.push_back(!members->tabIcon(i).isNull());
     icons.push_back(!editor.Find<QTabWidget>("TabStrip1")->tabIcon(0).isNull());
     return icons;
+}
+
+NoticeBar* EditorDriver::ShownBar() const {
+    auto* bar = window_.findChild<NoticeBar*>();
+    return bar != nullptr && bar->isVisible() ? bar : nullptr;
 }
 
 }  // namespace quiltmere::test

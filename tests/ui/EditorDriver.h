@@ -13,6 +13,10 @@
 
 class QLineEdit;
 
+namespace quiltmere {
+class NoticeBar;
+}
+
 namespace quiltmere::test {
 
 // Puts a file name into the open dialog's name box and presses Return.
@@ -54,6 +58,9 @@ public:
     void Choose(const QString& list, const QString& entryStart);
 
     QString Text(const QString& box) const;
+
+    // The bar at the foot of the window, while it shows; null otherwise.
+    NoticeBar* ShownBar() const;
 
 private:
     EditorWindow window_;

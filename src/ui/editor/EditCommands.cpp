@@ -128,11 +128,12 @@ private:
     void Put(const QString& value) override { history_.View().ShowMoney(value); }
 };
 
-// One reload of the file: everything the window holds, before and after.
+// One reload or merge of the file: everything the window holds, before and
+// after.
 class ReloadStep final : public ValueStep<WindowValues> {
 public:
-    ReloadStep(EditHistory& history, const WindowValues& before, const WindowValues& after)
-        : ValueStep(history, Tr("Reload"), before, after, EditHistory::Joins::Never) {}
+    ReloadStep(EditHistory& history, const QString& text, const WindowValues& before, const WindowValues& after)
+        : ValueStep(history, text, before, after, EditHistory::Joins::Never) {}
 
 private:
     bool SameValue(const ValueStep&) const override { return false; }
@@ -213,7 +214,12 @@ void EditHistory::MoneyEdited(const QString& before, const QString& after) {
 
 void EditHistory::Reloaded(const WindowValues& before, const WindowValues& after) {
     EndTyping();
-    if (!(before == after)) Record(new ReloadStep(*this, before, after));
+    if (!(before == after)) Record(new ReloadStep(*this, Tr("Reload"), before, after));
+}
+
+void EditHistory::Merged(const WindowValues& before, const WindowValues& after) {
+    EndTyping();
+    if (!(before == after)) Record(new ReloadStep(*this, Tr("Merge"), before, after));
 }
 
 void EditHistory::MemberPasted(int member, const CharRecord& before, const CharRecord& after) {
