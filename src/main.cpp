@@ -4,9 +4,13 @@
 #include "BuildSettings.h"
 #include "EditorWindow.h"
 #include "ProgramArt.h"
+#include "WindowStyle.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // Under a desktop style drawn for larger controls, Fusion in the
+    // desktop's colours.
+    quiltmere::UseFixedLayoutStyle();
     QApplication::setApplicationName(QStringLiteral("Quiltmere"));
     QApplication::setWindowIcon(quiltmere::ProgramIcon());
     // share/applications/<id>.desktop

@@ -385,6 +385,8 @@ void EditorWindow::TellAboutFile() {
 
 void EditorWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
+    // A new scheme (a dark one, say) needs marks of its own colours.
+    if (event->type() == QEvent::PaletteChange) RefreshMarks();
     // Some file systems send no notices, and on Windows nothing is watched
     // while the file is gone from its name: look when the user comes back.
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && follower_ != nullptr) {
