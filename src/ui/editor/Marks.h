@@ -14,10 +14,13 @@ class QWidget;
 
 namespace quiltmere {
 
-// A marked control's background and the text on it.
+// A marked control's background and the text on it: a box's, and a list's
+// (a button's).
 struct MarkColours {
     QColor tint;
     QColor text;
+    QColor button;
+    QColor buttonText;
 };
 
 // The mark's colours in `palette`: a light amber in a light scheme, a dark
