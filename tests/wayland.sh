@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Runs the maximize tests of the test runner on the wayland platform, in a
+# headless weston of its own (weston and qt6-wayland, which scripts/test.sh
+# installs), and stops that weston again.
+# Usage: tests/wayland.sh RUNNER
+set -euo pipefail
+runner="$1"
+command -v weston >/dev/null || { echo "weston is not installed (apt-get install weston qt6-wayland)" >&2; exit 1; }
+runtime=$(mktemp -d)
+chmod 700 "$runtime"
+export XDG_RUNTIME_DIR="$runtime"
+weston --backend=headless-backend.so --socket=wayland-quiltmere --idle-time=0 >"$runtime/weston.log" 2>&1 &
+weston_pid=$!
+trap 'kill "$weston_pid" 2>/dev/null; wait "$weston_pid" 2>/dev/null; rm -rf "$runtime"' EXIT
+for _ in $(seq 100); do
+    [ -S "$runtime/wayland-quiltmere" ] && break
+    kill -0 "$weston_pid" 2>/dev/null || { cat "$runtime/weston.log" >&2; exit 1; }
+    sleep 0.1
+done
+[ -S "$runtime/wayland-quiltmere" ] || { echo "weston did not start" >&2; cat "$runtime/weston.log" >&2; exit 1; }
+WAYLAND_DISPLAY=wayland-quiltmere QT_QPA_PLATFORM=wayland QUILTMERE_EXPECT_PLATFORM=wayland \
+    "$runner" --gtest_filter='Maximize.*'
