@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the maximize tests of the test runner on the wayland platform, in a
 # headless weston of its own (weston and qt6-wayland, which scripts/test.sh
-# installs), and stops that weston again.
+# installs), and stops that weston again. Both are bounded in time, so that
+# neither outlives the test even when the runner hangs.
 # Usage: tests/wayland.sh RUNNER
 set -euo pipefail
 runner="$1"
@@ -9,7 +10,8 @@ command -v weston >/dev/null || { echo "weston is not installed (apt-get install
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
 export XDG_RUNTIME_DIR="$runtime"
-weston --backend=headless-backend.so --socket=wayland-quiltmere --idle-time=0 >"$runtime/weston.log" 2>&1 &
+timeout --kill-after=5 50 weston --backend=headless-backend.so --socket=wayland-quiltmere --idle-time=0 \
+    >"$runtime/weston.log" 2>&1 &
 weston_pid=$!
 trap 'kill "$weston_pid" 2>/dev/null; wait "$weston_pid" 2>/dev/null; rm -rf "$runtime"' EXIT
 for _ in $(seq 100); do
@@ -18,5 +20,10 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 [ -S "$runtime/wayland-quiltmere" ] || { echo "weston did not start" >&2; cat "$runtime/weston.log" >&2; exit 1; }
+# Under AddressSanitizer (the asan preset) every error is still caught, but
+# not leaks: libwayland-client and the graphics driver Qt's Wayland platform
+# loads keep blocks to the end, in libraries unloaded before the leak check
+# could name them. The same test runs offscreen with the leak check.
+if [ -n "${ASAN_OPTIONS:-}" ]; then export ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0"; fi
 WAYLAND_DISPLAY=wayland-quiltmere QT_QPA_PLATFORM=wayland QUILTMERE_EXPECT_PLATFORM=wayland \
-    "$runner" --gtest_filter='Maximize.*'
+    timeout --kill-after=5 40 "$runner" --gtest_filter='Maximize.*'

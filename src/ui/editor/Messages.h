@@ -14,6 +14,7 @@
 
 #include "Differences.h"
 #include "StateFile.h"
+#include "WindowSystem.h"
 
 namespace quiltmere {
 
@@ -63,6 +64,13 @@ public:
     static QString FileGone(const QString& file, const FileOutcome& outcome);
     static QString ReloadButton();
     static QString KeepButton();
+
+    // What the program says, before Qt's GUI starts, when no window system
+    // platform can start, and what it says once it runs on `platform`
+    // ("wayland", "xcb") rather than the one asked for: what is missing and
+    // what to do, the package to install where one is.
+    static QString CannotOpenWindow(WindowSystemProblem problem);
+    static QString RunsOnOtherWindowSystem(const QString& platform, WindowSystemProblem problem);
 };
 
 }  // namespace quiltmere
