@@ -21,9 +21,9 @@ for _ in $(seq 100); do
 done
 [ -S "$runtime/wayland-quiltmere" ] || { echo "weston did not start" >&2; cat "$runtime/weston.log" >&2; exit 1; }
 # Under AddressSanitizer (the asan preset) every error is still caught, but
-# not leaks: libwayland-client and the graphics driver Qt's Wayland platform
+# not leaks (a runner without it ignores the setting): libwayland-client and the graphics driver Qt's Wayland platform
 # loads keep blocks to the end, in libraries unloaded before the leak check
 # could name them. The same test runs offscreen with the leak check.
-if [ -n "${ASAN_OPTIONS:-}" ]; then export ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0"; fi
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 WAYLAND_DISPLAY=wayland-quiltmere QT_QPA_PLATFORM=wayland QUILTMERE_EXPECT_PLATFORM=wayland \
     timeout --kill-after=5 40 "$runner" --gtest_filter='Maximize.*'
