@@ -35,16 +35,35 @@ private:
 }  // namespace
 
 bool HoldsFixedLayout(const QString& styleName) {
-    // Fusion, and the native style of Windows, which draws the controls at
-    // the sizes the layout was made for. (Qt's plain Windows style leaves
-    // the slot scroll bar's 11-pixel arrow buttons blank.)
+    // Fusion, and the native style of Windows 10, which draws the controls
+    // at the sizes the layout was made for. (Qt's plain Windows style leaves
+    // the slot scroll bar's 11-pixel arrow buttons blank. The native style
+    // of Windows 11, from Qt 6.7 on, draws 16-pixel check boxes, a 12-pixel
+    // scroll bar with smaller arrows, 8-pixel margins in every box and a
+    // taller menu bar.)
     static const QStringList kHolding{QStringLiteral("fusion"), QStringLiteral("windowsvista")};
     return kHolding.contains(styleName.toLower());
 }
 
+QString FixedLayoutStyle(const QString& desktop, const QStringList& available) {
+    if (HoldsFixedLayout(desktop)) return {};
+    // On Windows 11, the native style of Windows 10, which comes with it.
+    if (desktop.compare(QLatin1String("windows11"), Qt::CaseInsensitive) == 0 &&
+        available.contains(QLatin1String("windowsvista"), Qt::CaseInsensitive)) {
+        return QStringLiteral("windowsvista");
+    }
+    return QStringLiteral("fusion");
+}
+
 void UseFixedLayoutStyle() {
     const QStyle* desktop = QApplication::style();
-    if (desktop == nullptr || HoldsFixedLayout(desktop->name())) return;
+    if (desktop == nullptr) return;
+    const QString replacement = FixedLayoutStyle(desktop->name(), QStyleFactory::keys());
+    if (replacement.isEmpty()) return;
+    if (replacement != QLatin1String("fusion")) {
+        QApplication::setStyle(replacement);
+        return;
+    }
     // The application deletes the style it replaces: the colours come from
     // a style of the same name of our own.
     QStyle* colours = QStyleFactory::create(desktop->name());
