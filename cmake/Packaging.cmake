@@ -60,6 +60,9 @@ else()
   # the captions run under their boxes. CPack adds dpkg-shlibdeps' findings
   # to this list.
   set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2 | fonts-liberation")
+  # On a Wayland desktop Qt runs the program natively with qt6-wayland;
+  # without it, only through XWayland where there is one.
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
   set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 endif()

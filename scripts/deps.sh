@@ -31,6 +31,11 @@ install_missing() {
 # dpkg-buildflags (dpkg-dev), whose hardening flags the default build takes.
 BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev fonts-liberation libgtest-dev libgmock-dev dpkg-dev)
 
+# What the tests of the desktops need: the Adwaita styles (light and dark),
+# which the layout and mark tests run under, and a headless Wayland
+# compositor with Qt's Wayland platform for the maximize test.
+DESKTOP_TEST_PACKAGES=(adwaita-qt6 weston qt6-wayland)
+
 # What renders the program's pictures from their SVG sources
 # (scripts/render-art.sh), and the sizes it renders the icon at.
 ART_PACKAGES=(librsvg2-bin icoutils)

@@ -4,7 +4,9 @@
 # size the desktop asks for (icons/quiltmere-N.png; 16, 24 and 32 from the
 # pixel-aligned quiltmere-N.svg, the larger sizes from quiltmere.svg), the
 # same sizes in one Windows icon file (quiltmere.ico) and the About picture
-# (about.png: the 32-pixel icon on the About box's black). The output is the
+# (about.png: the 32-pixel icon on the About box's black; about@2x.png and
+# about@3x.png, the same at two and three times the pixels, for screens that
+# draw two or three pixels to each of the window's). The output is the
 # same on every run, so the committed files change only when an SVG does;
 # the test install.RenderedArt renders afresh and compares.
 # Usage: scripts/render-art.sh [OUTPUT_FOLDER]   (default: resources)
@@ -20,7 +22,12 @@ for size in "${ICON_SIZES[@]}"; do
     [ -f "resources/quiltmere-$size.svg" ] && source_svg="resources/quiltmere-$size.svg"
     rsvg-convert --width "$size" --height "$size" --output "$out/icons/quiltmere-$size.png" "$source_svg"
 done
-rsvg-convert --width 32 --height 32 --background-color black --output "$out/about.png" resources/quiltmere-32.svg
+for ratio in 1 2 3; do
+    name=about.png
+    [ "$ratio" -gt 1 ] && name="about@${ratio}x.png"
+    rsvg-convert --width $((32 * ratio)) --height $((32 * ratio)) --background-color black \
+        --output "$out/$name" resources/quiltmere-32.svg
+done
 
 # Sizes up to 48 as Windows bitmaps, the larger ones as PNG, as Windows
 # Vista and later read them.

@@ -1,17 +1,42 @@
 // Quiltmere: the party editor for save-state files.
 #include <QApplication>
+#include <QMessageBox>
+#include <cstdio>
+#include <cstdlib>
 
 #include "BuildSettings.h"
 #include "EditorWindow.h"
+#include "Messages.h"
 #include "ProgramArt.h"
+#include "WindowStyle.h"
+#include "WindowSystem.h"
 
 int main(int argc, char** argv) {
+    // Qt aborts, naming nothing to install, when no window system can start.
+    const quiltmere::WindowSystemChoice windowSystem = quiltmere::ChooseWindowSystem(argc, argv);
+    if (windowSystem.CannotStart()) {
+        std::fprintf(stderr, "%s\n", qPrintable(quiltmere::Messages::CannotOpenWindow(windowSystem.problem)));
+        return EXIT_FAILURE;
+    }
+    const QByteArray asked = qgetenv("QT_QPA_PLATFORM");
+    if (!windowSystem.platform.isEmpty()) qputenv("QT_QPA_PLATFORM", windowSystem.platform.toLocal8Bit());
     QApplication app(argc, argv);
+    // Programs started from here (the browser) choose their own.
+    if (!windowSystem.platform.isEmpty() && asked.isEmpty()) qunsetenv("QT_QPA_PLATFORM");
+    if (!windowSystem.platform.isEmpty() && !asked.isEmpty()) qputenv("QT_QPA_PLATFORM", asked);
+    // Under a desktop style drawn for larger controls, Fusion in the
+    // desktop's colours.
+    quiltmere::UseFixedLayoutStyle();
     QApplication::setApplicationName(QStringLiteral("Quiltmere"));
     QApplication::setWindowIcon(quiltmere::ProgramIcon());
     // share/applications/<id>.desktop
     QGuiApplication::setDesktopFileName(QString::fromLatin1(quiltmere::settings::kAppStreamId));
     quiltmere::EditorWindow window;
     window.show();
+    if (windowSystem.problem != quiltmere::WindowSystemProblem::None) {
+        const QString words = quiltmere::Messages::RunsOnOtherWindowSystem(windowSystem.platform, windowSystem.problem);
+        std::fprintf(stderr, "%s\n", qPrintable(words));
+        QMessageBox::information(&window, QApplication::applicationName(), words);
+    }
     return QApplication::exec();
 }

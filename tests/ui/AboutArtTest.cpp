@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QLabel>
 #include <QSet>
 #include <QTest>
 
@@ -79,6 +80,51 @@ TEST(AboutArt, TheAboutBoxShowsThePictureAtItsPlaceAndSize) {
         EXPECT_EQ(shown.pixel(ring.left(), y), qRgb(0, 0, 0)) << ring.left() << "," << y;
         EXPECT_EQ(shown.pixel(ring.right(), y), qRgb(0, 0, 0)) << ring.right() << "," << y;
     }
+}
+
+// At the pixel ratio of the screen the test runs on: QT_SCALE_FACTOR gives
+// it, and QUILTMERE_EXPECT_PIXEL_RATIO the ratio the test is meant for
+// (tests/CMakeLists.txt runs it at 1.5 and 2).
+TEST(AboutArt, PicturesAreDrawnAtTheScreensPixelRatio) {
+    EditorWindow editor;
+    AboutWindow about(&editor);
+    about.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+    const qreal ratio = about.devicePixelRatioF();
+    if (!qEnvironmentVariableIsEmpty("QUILTMERE_EXPECT_PIXEL_RATIO")) {
+        ASSERT_EQ(ratio, qEnvironmentVariable("QUILTMERE_EXPECT_PIXEL_RATIO").toDouble()) << "the screen's ratio";
+    }
+    const int side = qRound(32 * ratio);
+    // (Through a pixmap, as the windows hold them.)
+    const auto rendered = [](const QString& file) {
+        return QPixmap(file).toImage().convertToFormat(QImage::Format_ARGB32);
+    };
+
+    // The About picture at the screen's pixels: rendered at that ratio where
+    // there is a picture of it, else from the next larger one.
+    const QPixmap picture = about.findChild<QLabel*>("imgAbout")->pixmap();
+    EXPECT_EQ(picture.size(), QSize(side, side));
+    EXPECT_EQ(picture.devicePixelRatio(), ratio);
+    const QImage pictureImage = picture.toImage().convertToFormat(QImage::Format_ARGB32);
+    if (ratio == 1) {
+        EXPECT_TRUE(pictureImage == rendered(":/quiltmere/about.png"));
+    } else if (ratio == 2 || ratio == 3) {
+        EXPECT_TRUE(pictureImage == rendered(QStringLiteral(":/quiltmere/about@%1x.png").arg(int(ratio))));
+    }
+    // And drawn so in the box, one pixel of it to each of the screen's.
+    QImage shown(about.size() * ratio, QImage::Format_ARGB32);
+    shown.setDevicePixelRatio(ratio);
+    about.render(&shown);
+    const QRect place(qRound(Px(4680) * ratio), qRound(Px(120) * ratio), side, side);
+    EXPECT_TRUE(shown.copy(place) == pictureImage) << "the picture as the box draws it";
+
+    // The window icon at its 32 pixels on this screen: the icon's picture of
+    // that many pixels, not a smaller one scaled up.
+    const QPixmap icon = editor.windowIcon().pixmap(QSize(32, 32), ratio);
+    EXPECT_EQ(icon.size(), QSize(side, side));
+    EXPECT_TRUE(icon.toImage().convertToFormat(QImage::Format_ARGB32) ==
+                rendered(QStringLiteral(":/quiltmere/icons/quiltmere-%1.png").arg(side)))
+        << side;
 }
 
 TEST(AboutArt, BothWindowsCarryTheProgramIcon) {

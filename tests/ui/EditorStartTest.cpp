@@ -1,12 +1,15 @@
-// The editor window as it starts, before any file is loaded.
+// The editor window as it starts, before any file is loaded, under each
+// desktop style installed.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -17,6 +20,7 @@
 #include <QTest>
 
 #include "BuildSettings.h"
+#include "DesktopStyle.h"
 #include "EditorWindow.h"
 #include "FindChild.h"
 #include "WindowFonts.h"
@@ -24,7 +28,7 @@
 namespace quiltmere {
 namespace {
 
-class EditorStart : public testing::Test {
+class EditorStart : public testing::Test, public test::UnderEachStyle {
 protected:
     void SetUp() override {
         window.show();
@@ -41,7 +45,7 @@ protected:
     EditorWindow window;
 };
 
-TEST_F(EditorStart, WindowIsFixedWithoutMaximize) {
+TEST_P(EditorStart, WindowIsFixedWithoutMaximize) {
     // The caption names the program and the project's version, as
     // major.minor.
     EXPECT_EQ(window.windowTitle().toStdString(), std::string("Quiltmere v") + settings::kVersion);
@@ -55,7 +59,7 @@ TEST_F(EditorStart, WindowIsFixedWithoutMaximize) {
     EXPECT_DOUBLE_EQ(window.font().pointSizeF(), 8.25);
 }
 
-TEST_F(EditorStart, ControlsSitWhereTheLayoutPutsThem) {
+TEST_P(EditorStart, ControlsSitWhereTheLayoutPutsThem) {
     const std::pair<const char*, QRect> cases[] = {
         {"tbsOptions", {8, 16, 401, 249}},  {"picOptions", {24, 56, 361, 201}}, {"TabStrip1", {432, 16, 233, 249}},
         {"Picture1", {440, 48, 217, 209}},  {"Frame1", {0, 8, 217, 57}},        {"vsItem", {16, 24, 9, 22}},
@@ -79,7 +83,46 @@ TEST_F(EditorStart, ControlsSitWhereTheLayoutPutsThem) {
     }
 }
 
-TEST_F(EditorStart, CaptionsAndTabs) {
+// Whether two drawn colours tell apart on screen.
+bool Differ(const QColor& a, const QColor& b) {
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) >= 12;
+}
+
+TEST_P(EditorStart, TheSlotScrollBarIsDrawnAcrossItsWidth) {
+    auto* bar = Find<QScrollBar>("vsItem");
+    ASSERT_NE(bar, nullptr);
+    const QImage drawn = bar->grab().toImage();
+    const QColor around = bar->parentWidget()->palette().color(QPalette::Window);
+    int columns = 0;
+    for (int x = 0; x < drawn.width(); ++x) {
+        for (int y = 0; y < drawn.height(); ++y) {
+            if (Differ(drawn.pixelColor(x, y), around)) {
+                ++columns;
+                break;
+            }
+        }
+    }
+    EXPECT_GE(columns, bar->width() - 1) << "of " << bar->width() << " columns";
+}
+
+TEST_P(EditorStart, EveryBoxIsFramed) {
+    for (QLineEdit* box : window.findChildren<QLineEdit*>(QRegularExpression("^txt"))) {
+        // The box is empty: its middle shows what it is filled with; its
+        // edge, less the corners, is the frame.
+        const QImage drawn = box->grab().toImage();
+        const QColor inside = drawn.pixelColor(drawn.width() / 2, drawn.height() / 2);
+        int edge = 0, framed = 0;
+        for (int x = 2; x < drawn.width() - 2; ++x) {
+            for (int y : {0, drawn.height() - 1}) edge += 1, framed += Differ(drawn.pixelColor(x, y), inside);
+        }
+        for (int y = 2; y < drawn.height() - 2; ++y) {
+            for (int x : {0, drawn.width() - 1}) edge += 1, framed += Differ(drawn.pixelColor(x, y), inside);
+        }
+        EXPECT_GE(framed, edge * 9 / 10) << box->objectName().toStdString() << ": " << framed << " of " << edge;
+    }
+}
+
+TEST_P(EditorStart, CaptionsAndTabs) {
     auto* tabs = Find<QTabWidget>("tbsOptions");
     ASSERT_NE(tabs, nullptr);
     ASSERT_EQ(tabs->count(), 4);
@@ -92,7 +135,7 @@ TEST_F(EditorStart, CaptionsAndTabs) {
     EXPECT_EQ(Find<QLabel>("Label1(7)")->text(), "Hit %:");
 }
 
-TEST_F(EditorStart, MenusCarryTheirAccessKeysAndShortcuts) {
+TEST_P(EditorStart, MenusCarryTheirAccessKeysAndShortcuts) {
     struct Case { const char* name; const char* text; QKeySequence shortcut; bool enabled; };
     const Case cases[] = {
         {"mnuFileLoad", "&Load", QKeySequence("Ctrl+L"), true},
@@ -114,7 +157,7 @@ TEST_F(EditorStart, MenusCarryTheirAccessKeysAndShortcuts) {
     EXPECT_TRUE(window.menuBar()->actions().contains(Find<QAction>("mnuFileAbout")));
 }
 
-TEST_F(EditorStart, SaveShortcutDoesNothingBeforeALoad) {
+TEST_P(EditorStart, SaveShortcutDoesNothingBeforeALoad) {
     QSignalSpy triggered(Find<QAction>("mnuFileSave"), &QAction::triggered);
     QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(triggered.count(), 0);
@@ -122,7 +165,7 @@ TEST_F(EditorStart, SaveShortcutDoesNothingBeforeALoad) {
     EXPECT_EQ(window.Data(), PartyData{});
 }
 
-TEST_F(EditorStart, EverythingStartsEmpty) {
+TEST_P(EditorStart, EverythingStartsEmpty) {
     const QList<QLineEdit*> boxes = window.findChildren<QLineEdit*>(QRegularExpression("^txt"));
     EXPECT_EQ(boxes.size(), 25);
     for (const QLineEdit* box : boxes) EXPECT_TRUE(box->text().isEmpty()) << box->objectName().toStdString();
@@ -140,10 +183,12 @@ TEST_F(EditorStart, EverythingStartsEmpty) {
     EXPECT_EQ(window.Data().CurChar, 0);
 }
 
-TEST_F(EditorStart, TypingLimitsHoldEveryStoredValue) {
+TEST_P(EditorStart, TypingLimitsHoldEveryStoredValue) {
     for (const char* name : {"txtHPL", "txtHPR", "txtMPL", "txtMPR"}) EXPECT_EQ(Find<QLineEdit>(name)->maxLength(), 6) << name;
     EXPECT_EQ(Find<QLineEdit>("txtMoney")->maxLength(), 8);
 }
+
+INSTANTIATE_TEST_SUITE_P(Styles, EditorStart, testing::ValuesIn(test::InstalledStyles()), test::StyleTestName);
 
 }  // namespace
 }  // namespace quiltmere

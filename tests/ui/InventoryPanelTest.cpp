@@ -9,6 +9,7 @@
 #include <QTest>
 #include <functional>
 
+#include "DesktopStyle.h"
 #include "EditorDriver.h"
 #include "PartyFile.h"
 #include "QtPath.h"
@@ -69,7 +70,8 @@ QRect PartOf(const QScrollBar* bar, QStyle::SubControl part) {
     return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
 }
 
-class SlotScrollBar : public testing::Test {
+// Under each desktop style installed.
+class SlotScrollBar : public testing::Test, public test::UnderEachStyle {
 protected:
     void SetUp() override {
         editor.LoadThroughDialog(test::QPath(dir.File("slots.st0", test::MakePartyFile())));
@@ -103,7 +105,7 @@ protected:
     PartyData loaded;
 };
 
-TEST_F(SlotScrollBar, EachArrowClickMovesOneSlotAndTheEndsHold) {
+TEST_P(SlotScrollBar, EachArrowClickMovesOneSlotAndTheEndsHold) {
     ExpectSlot(1, "the load");
     Click(QStyle::SC_ScrollBarSubLine);
     ExpectSlot(1, "the up arrow at slot 1");
@@ -120,7 +122,7 @@ TEST_F(SlotScrollBar, EachArrowClickMovesOneSlotAndTheEndsHold) {
     EXPECT_EQ(editor.window().Data(), loaded) << "moving changes no slot";
 }
 
-TEST_F(SlotScrollBar, EachClickInTheTrackMovesOneSlot) {
+TEST_P(SlotScrollBar, EachClickInTheTrackMovesOneSlot) {
     MakeRoomForTheTrack();
     for (int slot = 2; slot <= 32; ++slot) {
         Click(QStyle::SC_ScrollBarAddPage);  // below the thumb
@@ -133,7 +135,7 @@ TEST_F(SlotScrollBar, EachClickInTheTrackMovesOneSlot) {
     EXPECT_EQ(editor.window().Data(), loaded);
 }
 
-TEST_F(SlotScrollBar, PageKeysMoveOneSlotLikeTheTrack) {
+TEST_P(SlotScrollBar, PageKeysMoveOneSlotLikeTheTrack) {
     bar->setFocus();
     QTest::keyClick(bar, Qt::Key_PageDown);
     ExpectSlot(2, "Page Down");
@@ -143,7 +145,7 @@ TEST_F(SlotScrollBar, PageKeysMoveOneSlotLikeTheTrack) {
     ExpectSlot(2, "Page Up");
 }
 
-TEST_F(SlotScrollBar, ADraggedThumbChangesTheSlotOnlyWhenReleased) {
+TEST_P(SlotScrollBar, ADraggedThumbChangesTheSlotOnlyWhenReleased) {
     MakeRoomForTheTrack();
     const QPoint grip = PartOf(bar, QStyle::SC_ScrollBarSlider).center();
     const int track = PartOf(bar, QStyle::SC_ScrollBarGroove).height();
@@ -168,6 +170,8 @@ TEST_F(SlotScrollBar, ADraggedThumbChangesTheSlotOnlyWhenReleased) {
     ExpectSlot(1, "releasing the thumb at the top");
     EXPECT_EQ(editor.window().Data(), loaded);
 }
+
+INSTANTIATE_TEST_SUITE_P(Styles, SlotScrollBar, testing::ValuesIn(test::InstalledStyles()), test::StyleTestName);
 
 }  // namespace
 }  // namespace quiltmere

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <string>
 
+#include "DesktopStyle.h"
 #include "EditorDriver.h"
 #include "QtPath.h"
 #include "StateFixture.h"
@@ -194,7 +195,10 @@ const QLabel* CaptionOf(const QWidget* control) {
     return nearest;
 }
 
-TEST_F(PageBinding, EachCaptionStandsBesideTheControlItNames) {
+// The captions under each desktop style installed.
+class Captions : public test::UnderEachStyle, public PageBinding {};
+
+TEST_P(Captions, EachStandsBesideTheControlItNames) {
     for (const Caption& c : kCaptions) {
         const auto* label = editor.Find<QLabel>(c.label);
         const auto* control = editor.Find<QWidget>(c.names);
@@ -212,7 +216,7 @@ TEST_F(PageBinding, EachCaptionStandsBesideTheControlItNames) {
 // layout is measured for the window's font (WindowFonts.h), whose metric twin
 // stands in where it is missing; a wider fallback font cuts "No Ailments" and
 // runs "Hit %:" under its box.
-TEST_F(PageBinding, EachCaptionFitsBeforeItsBox) {
+TEST_P(Captions, EachFitsBeforeItsBox) {
     for (const Caption& c : kCaptions) {
         const auto* label = editor.Find<QLabel>(c.label);
         const auto* control = editor.Find<QWidget>(c.names);
@@ -229,6 +233,8 @@ TEST_F(PageBinding, EachCaptionFitsBeforeItsBox) {
     EXPECT_LE(check->fontMetrics().horizontalAdvance(check->text()), textRoom.width())
         << check->text().toStdString() << " is cut off beside its square";
 }
+
+INSTANTIATE_TEST_SUITE_P(Styles, Captions, testing::ValuesIn(test::InstalledStyles()), test::StyleTestName);
 
 }  // namespace
 }  // namespace quiltmere

@@ -1,5 +1,6 @@
 #include "AboutWindow.h"
 
+#include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -42,7 +43,7 @@ QLabel* AddPicture(QWidget* parent) {
     picture->setObjectName("imgAbout");
     picture->setAccessibleName(QStringLiteral("Quiltmere"));
     picture->setGeometry(TwipsRect(4680, 120, 480, 480));
-    picture->setPixmap(AboutPicture());
+    picture->setPixmap(AboutPicture(picture->devicePixelRatioF()));
     return picture;
 }
 
@@ -63,7 +64,19 @@ AboutWindow::AboutWindow(QWidget* owner) : QDialog(owner) {
     setAutoFillBackground(true);
 
     AddText(this);
-    AddPicture(this);
+    picture_ = AddPicture(this);
+}
+
+bool AboutWindow::event(QEvent* event) {
+    const bool handled = QDialog::event(event);
+    // A window shown on, or moved to, a screen of another pixel ratio.
+    const bool newPixels = event->type() == QEvent::ScreenChangeInternal || event->type() == QEvent::Show
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+                           || event->type() == QEvent::DevicePixelRatioChange
+#endif
+        ;
+    if (newPixels) picture_->setPixmap(AboutPicture(devicePixelRatioF()));
+    return handled;
 }
 
 void AboutWindow::keyPressEvent(QKeyEvent* event) {

@@ -5,7 +5,9 @@
 
 #include <QDialog>
 
+class QEvent;
 class QKeyEvent;
+class QLabel;
 
 namespace quiltmere {
 
@@ -20,6 +22,11 @@ public:
 protected:
     // Escape does not close the box; only the title bar's button does.
     void keyPressEvent(QKeyEvent* event) override;
+    // The picture is drawn anew for a screen of other pixels.
+    bool event(QEvent* event) override;
+
+private:
+    QLabel* picture_;
 };
 
 }  // namespace quiltmere

@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QIconEngine>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace quiltmere {
@@ -74,6 +76,17 @@ QIcon ProgramIcon() {
     return QIcon(new ProgramIconEngine(std::move(files)));
 }
 
-QPixmap AboutPicture() { return QPixmap(QStringLiteral(":/quiltmere/about.png")); }
+QPixmap AboutPicture(qreal pixelRatio) {
+    constexpr int kSide = 32;
+    const int rendered = std::clamp(int(std::ceil(pixelRatio - 0.01)), 1, 3);
+    QPixmap picture(rendered == 1 ? QStringLiteral(":/quiltmere/about.png")
+                                  : QStringLiteral(":/quiltmere/about@%1x.png").arg(rendered));
+    const int side = qRound(kSide * std::max(pixelRatio, 1.0));
+    if (picture.width() != side) {
+        picture = picture.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    picture.setDevicePixelRatio(qreal(side) / kSide);
+    return picture;
+}
 
 }  // namespace quiltmere

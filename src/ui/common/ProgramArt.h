@@ -11,7 +11,10 @@ namespace quiltmere {
 // window.
 QIcon ProgramIcon();
 
-// The 32 x 32 picture the About box shows.
-QPixmap AboutPicture();
+// The 32 x 32 picture the About box shows, for a screen of `pixelRatio`
+// pixels to each of the window's: drawn at that many times the pixels
+// (rendered at twice and three times; other ratios from the next larger
+// one), with that ratio.
+QPixmap AboutPicture(qreal pixelRatio = 1.0);
 
 }  // namespace quiltmere

@@ -16,12 +16,21 @@ public:
     // WindowFonts.h at 9.75 point, at the size of that text.
     WebLinkLabel(const QString& address, QWidget* parent);
 
+    // The link's colour on the window of `palette`: its own dark blue where
+    // that reads (on a light window), else the scheme's link colour, else a
+    // light blue, else black or white: always 4.5:1 or more.
+    static QColor LinkColourIn(const QPalette& palette);
+
 protected:
+    // A new scheme (a dark one, say) may need another colour.
+    void changeEvent(QEvent* event) override;
     // A click is a left-button press and release, both on the label.
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void ShowLinkColour();
+
     QUrl address_;
     bool pressed_ = false;
 };

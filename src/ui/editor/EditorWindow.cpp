@@ -77,7 +77,9 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
     setAcceptDrops(true);
 
     // The client area, and below it the bar that tells of the file, shown
-    // only while it has news: the window grows by its height then.
+    // only while it has news: the window grows by its height then. Both
+    // stay in the top left corner of a window that a compositor may make
+    // larger (FitWindowState).
     auto* central = new QWidget(this);
     central->setObjectName("central");
     auto* column = new QVBoxLayout(central);
@@ -91,6 +93,7 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
     bar_->setFixedWidth(client->width());
     bar_->hide();
     column->addWidget(bar_);
+    column->addStretch();
     setCentralWidget(central);
     connect(bar_, &NoticeBar::MergeChosen, this, &EditorWindow::MergeFile);
     connect(bar_, &NoticeBar::ReloadChosen, this, &EditorWindow::Reload);
@@ -103,6 +106,7 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
 
     // Fixed size: the window is exactly the menu bar above the client area.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    FitWindowState();
     adjustSize();
     if (const QScreen* s = screen()) {
         setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), s->availableGeometry()));
@@ -500,11 +504,37 @@ void EditorWindow::FitToBar() {
 
 void EditorWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
+    // A new scheme (a dark one, say) needs marks of its own colours.
+    if (event->type() == QEvent::PaletteChange) RefreshMarks();
+    if (event->type() == QEvent::WindowStateChange) FitWindowState();
     // Some file systems send no notices, and on Windows nothing is watched
     // while the file is gone from its name: look when the user comes back.
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && follower_ != nullptr) {
         follower_->Rearm();
         CheckFile();
+    }
+}
+
+void EditorWindow::FitWindowState() {
+    // The window has one size, and no Maximize button. A compositor may
+    // maximize it all the same (through a title bar Qt draws itself on
+    // Wayland, a double-click on it, or a request of its own), and then
+    // requires the window to take the size it gives: a window that kept
+    // its size there would be closed with the program. So a maximized or
+    // full-screen window takes any size, its page and panel at their places
+    // in its top left corner, and is fixed again once it is back.
+    // On Wayland the compositor's answer to a request to maximize comes
+    // before the window hears of it, and is applied within the window's
+    // largest size: there the window has no largest size at all.
+    const bool larger = QGuiApplication::platformName().startsWith(QLatin1String("wayland")) ||
+                        (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+    if (larger == (layout()->sizeConstraint() != QLayout::SetFixedSize)) return;
+    if (larger) {
+        layout()->setSizeConstraint(QLayout::SetMinimumSize);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    } else {
+        layout()->setSizeConstraint(QLayout::SetFixedSize);
+        adjustSize();
     }
 }
 

@@ -49,6 +49,8 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // Fixed size in the normal state; any size while maximized.
+    void FitWindowState();
     void BuildMenus();
     void BuildEditMenu();
     void BuildTabStrips(QWidget* client);

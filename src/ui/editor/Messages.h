@@ -18,6 +18,7 @@
 #include "Merge.h"
 #include "PartyData.h"
 #include "StateFile.h"
+#include "WindowSystem.h"
 
 namespace quiltmere {
 
@@ -100,6 +101,13 @@ public:
     static QString InventoryWords(const Inventory& items);
     // Why a paste of `wanted` changed nothing, in one line.
     static QString PasteRefused(CarryKind wanted, const Carried& read);
+
+    // What the program says, before Qt's GUI starts, when no window system
+    // platform can start, and what it says once it runs on `platform`
+    // ("wayland", "xcb") rather than the one asked for: what is missing and
+    // what to do, the package to install where one is.
+    static QString CannotOpenWindow(WindowSystemProblem problem);
+    static QString RunsOnOtherWindowSystem(const QString& platform, WindowSystemProblem problem);
 };
 
 }  // namespace quiltmere
