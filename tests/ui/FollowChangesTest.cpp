@@ -6,11 +6,13 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QSignalSpy>
 #include <QTest>
 #include <fstream>
 #include <functional>
 
 #include "EditorDriver.h"
+#include "FileFollower.h"
 #include "OtherProgram.h"
 #include "PartyFile.h"
 #include "QtPath.h"
@@ -88,10 +90,19 @@ TEST_P(FollowFolderSwap, TheFileInTheNewFolderIsFollowedAtOnce) {
     ASSERT_EQ(editor.window().CurrentFile(), test::QPath(file));
     editor.Activate();
 
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows tells of no folder renamed away; the look when the window is next activated finds it";
+#endif
+    auto* follower = editor.window().findChild<FileFollower*>();
+    ASSERT_NE(follower, nullptr);
+
     // The window stays active throughout: no look when the user comes back
-    // helps here.
+    // helps here. The new folder comes after the editor has seen the old
+    // one go, so that only a watch above it can tell.
     const fs::path away = dir.path() / "states.old";
+    QSignalSpy looked(follower, &FileFollower::MayHaveChanged);
     fs::rename(folder, away);
+    ASSERT_TRUE(looked.wait(kWait)) << "the editor was told of the folder renamed away";
     Bytes state = test::MakePartyFile();
     state[kAtk] = 99;
     GetParam().bring(folder, dir.path(), state);
