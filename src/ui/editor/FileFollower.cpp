@@ -39,8 +39,16 @@ FileFollower::FileFollower(QObject* parent) : QObject(parent), notices_(SystemFi
     connect(&absent_, &QTimer::timeout, this, [this] {
         if (QFileInfo::exists(file_)) Look();
     });
-    connect(&watcher_, &QFileSystemWatcher::fileChanged, this, &FileFollower::Notice);
-    connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, &FileFollower::Notice);
+    connect(&watcher_, &QFileSystemWatcher::fileChanged, this, [this] {
+        // A write into the file changes nothing of what is watched; a file
+        // gone from the name is no longer among the watched.
+        if (!watcher_.files().contains(file_)) Rearm();
+        Notice();
+    });
+    connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, [this] {
+        Rearm();
+        Notice();
+    });
     if (notices_->Descriptor() >= 0) {
         auto* told = new QSocketNotifier(notices_->Descriptor(), QSocketNotifier::Read, this);
         connect(told, &QSocketNotifier::activated, this, [this] {
@@ -51,7 +59,9 @@ FileFollower::FileFollower(QObject* parent) : QObject(parent), notices_(SystemFi
                 const QStringList folders = watcher_.directories();
                 if (!folders.isEmpty()) watcher_.removePaths(folders);
             }
-            if (t.closed || t.folderMoved) Look();  // no pause: nothing more will come
+            if (t.folderMoved) Rearm();
+            // No pause: the write is complete, or the name is empty.
+            if (t.closed || t.folderMoved) Tell();
         });
     }
 }
@@ -78,15 +88,18 @@ bool FileFollower::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FileFollower::Notice() {
-    Rearm();
     settle_.start();  // (re)starts the pause
     if (!latest_.isActive()) latest_.start();
 }
 
 void FileFollower::Look() {
+    Rearm();  // the file may have come back under its name meanwhile
+    Tell();
+}
+
+void FileFollower::Tell() {
     settle_.stop();
     latest_.stop();
-    Rearm();  // the file may have come back under its name meanwhile
     emit MayHaveChanged();
 }
 

@@ -48,8 +48,11 @@ signals:
     void MayHaveChanged();
 
 private:
+    // Starts the quiet pause again; the longest wait goes on running.
     void Notice();
+    // Sets the watches again and tells.
     void Look();
+    void Tell();
     // The folder to watch: the file's own, or while that is gone the
     // nearest one above it that still stands; empty when none is watched.
     QString FolderToWatch(bool filePresent) const;
