@@ -36,10 +36,10 @@ constexpr std::size_t kAtk = q::kPartyOffset + 26;  // Chr #1's, on display
 // An editor showing a generated state file, with nothing edited: every
 // write is taken in as it comes.
 struct FollowingEditor {
-    FollowingEditor() {
+    explicit FollowingEditor(bool shown = true) {
         bytes = q::test::MakeStateBytes(16 * 1024, 5);
         file = dir.File("bench.st0", bytes);
-        window.show();
+        if (shown) window.show();
         window.LoadFile(QString::fromStdString(file.string()));
         atk = window.findChild<QLineEdit*>("txtAtk");
         reload = window.findChild<QAction*>("mnuFileReload");
@@ -134,8 +134,10 @@ constexpr int kWrites = 100;
 
 // Two seconds of a writer saving 50 times a second; the window's thread's
 // processor time against the time that passed, in per cent of one core.
+// With the window shown (argument 1) that includes painting every value
+// shown; hidden (0), only the following and the reloads.
 void BurstOf50WritesASecond(benchmark::State& state) {
-    FollowingEditor editor;
+    FollowingEditor editor(state.range(0) != 0);
     int shown = 0;
     QObject::connect(editor.atk, &QLineEdit::textChanged, [&shown] { ++shown; });
     double cpuShare = 0;
@@ -169,7 +171,7 @@ void BurstOf50WritesASecond(benchmark::State& state) {
 
 BENCHMARK(WriteToShown)->UseRealTime()->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(FileReload)->UseRealTime()->Repetitions(15)->ReportAggregatesOnly(true);
-BENCHMARK(BurstOf50WritesASecond)->UseManualTime()->Iterations(1)->Repetitions(3);
+BENCHMARK(BurstOf50WritesASecond)->Arg(1)->Arg(0)->UseManualTime()->Iterations(1)->Repetitions(3);
 
 const q::bench::Comparison kComparisons[] = {
     {"WriteToShown", "FileReload", 3.0},
