@@ -58,8 +58,8 @@ FileFollower::FileFollower(QObject* parent) : QObject(parent), notices_(SystemFi
                 // whatever stands under it now.
                 const QStringList folders = watcher_.directories();
                 if (!folders.isEmpty()) watcher_.removePaths(folders);
+                Rearm();
             }
-            if (t.folderMoved) Rearm();
             // No pause: the write is complete, or the name is empty.
             if (t.closed || t.folderMoved) Tell();
         });
