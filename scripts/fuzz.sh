@@ -13,7 +13,7 @@ install_missing cmake ninja-build clang-14 libclang-rt-14-dev
 
 seconds="${FUZZ_SECONDS:-60}"
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(leading_number state_file)
+[ ${#targets[@]} -gt 0 ] || targets=(leading_number state_file carry_text)
 
 cmake --preset fuzz >&2
 cmake --build --preset fuzz >&2
@@ -24,8 +24,8 @@ work="$(mktemp -d "${TMPDIR:-/tmp}/quiltmere-fuzz.XXXXXX")"
 trap 'rm -rf "$work"' EXIT
 
 # Longest input tried: numbers of a few hundred characters, state files of
-# up to four times the smallest one.
-declare -A max_len=([leading_number]=512 [state_file]=2048)
+# up to four times the smallest one, carried texts of a few times a member's.
+declare -A max_len=([leading_number]=512 [state_file]=2048 [carry_text]=1024)
 
 for target in "${targets[@]}"; do
     mkdir -p "$work/$target"

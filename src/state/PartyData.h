@@ -11,6 +11,9 @@
 
 namespace quiltmere {
 
+// The 32 inventory slots, slot 1 first, each holding one item id.
+using Inventory = std::array<std::uint8_t, kInventorySlots>;
+
 struct PartyData {
     // Member n (1 to 4) is shown on tab "Chr #n".
     CharRecord& Chars(int member) { return chars.at(static_cast<std::size_t>(member - 1)); }
@@ -21,7 +24,7 @@ struct PartyData {
     std::uint8_t Items(int slot) const { return items.at(static_cast<std::size_t>(slot - 1)); }
 
     std::array<CharRecord, kPartyMembers> chars{};
-    std::array<std::uint8_t, kInventorySlots> items{};
+    Inventory items{};
 
     // The member on the character page, 1 to 4, or 0 while none is shown.
     std::uint8_t CurChar = 0;

@@ -39,9 +39,9 @@ Regions RegionsOf(const Head& head) {
     return regions;
 }
 
-// The data that `regions` hold, with the member on display kept from
-// `previous`.
-PartyData Decode(const Regions& regions, const PartyData& previous) {
+}  // namespace
+
+PartyData DecodeRegions(const Regions& regions, const PartyData& previous) {
     PartyData data;
     data.CurChar = previous.CurChar;
     const std::span<const std::uint8_t> party(regions.party);
@@ -53,6 +53,8 @@ PartyData Decode(const Regions& regions, const PartyData& previous) {
     data.MoneyHigh = regions.money[2];              // offset 30
     return data;
 }
+
+namespace {
 
 // A failure at `step` of the kind `kind`.
 FileFailure At(FileStep step, FailureKind kind, Region region = Region::None) { return {step, kind, region, {}, 0}; }
@@ -248,7 +250,7 @@ FileOutcome LoadState(FileSystem& files, const fs::path& path, PartyData& data, 
     (void)state.file->Close();
 
     const Regions regions = RegionsOf(state.head);
-    data = Decode(regions, data);
+    data = DecodeRegions(regions, data);
     seen = SeenFile{state.facts.identity, regions};
     return FileOutcome{};
 }
@@ -292,7 +294,7 @@ FileOutcome SaveState(FileSystem& files, const fs::path& path, PartyData& data, 
         return Undone(std::move(*notClosed), PutBackByReopening(files, path, state.facts.identity, original));
     }
 
-    data = Decode(stored, data);
+    data = DecodeRegions(stored, data);
     seen = SeenFile{state.facts.identity, stored};
     return FileOutcome{};
 }

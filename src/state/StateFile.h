@@ -96,6 +96,10 @@ struct SeenFile {
 // would write.
 Regions EncodeRegions(const PartyData& data, double money);
 
+// The data that `regions` hold, with the member on display kept from
+// `previous`: what a load makes of them.
+PartyData DecodeRegions(const Regions& regions, const PartyData& previous);
+
 // What a save does when the file is not as it was last seen.
 enum class IfChanged { Stop, Overwrite };
 

@@ -16,15 +16,8 @@ namespace {
 
 using test::Bytes;
 using test::RecordIn;
+using test::RegionsIn;
 using Kind = Difference::Kind;
-
-Regions RegionsIn(const Bytes& bytes) {
-    Regions regions;
-    std::copy_n(bytes.begin() + kMoneyOffset, kMoneySize, regions.money.begin());
-    std::copy_n(bytes.begin() + kInventoryOffset, kInventorySlots, regions.inventory.begin());
-    std::copy_n(bytes.begin() + kPartyOffset, kPartySize, regions.party.begin());
-    return regions;
-}
 
 std::size_t InRecord(int member, std::size_t offset) { return kPartyOffset + (member - 1) * kRecordSize + offset; }
 

@@ -61,6 +61,14 @@ namespace {
 std::size_t RecordOffset(int member) { return kPartyOffset + static_cast<std::size_t>(member - 1) * kRecordSize; }
 }  // namespace
 
+Regions RegionsIn(const Bytes& bytes) {
+    Regions regions;
+    std::copy_n(bytes.begin() + kMoneyOffset, kMoneySize, regions.money.begin());
+    std::copy_n(bytes.begin() + kInventoryOffset, kInventorySlots, regions.inventory.begin());
+    std::copy_n(bytes.begin() + kPartyOffset, kPartySize, regions.party.begin());
+    return regions;
+}
+
 CharRecord RecordIn(const Bytes& bytes, int member) {
     return CharRecord::FromBytes(std::span(bytes).subspan(RecordOffset(member)).first<kRecordSize>());
 }

@@ -9,6 +9,7 @@
 
 #include "CharRecord.h"
 #include "PartyData.h"
+#include "StateFile.h"
 
 namespace quiltmere::test {
 
@@ -30,6 +31,9 @@ PartyData Marked(PartyData data = {});
 // Puts a new file holding `bytes` in the place of `file`, as a program does
 // that saves by writing another file and renaming it over the old one.
 void ReplaceByRename(const std::filesystem::path& file, const Bytes& bytes);
+
+// The three regions of a file's bytes.
+Regions RegionsIn(const Bytes& bytes);
 
 // Party member `member` (1 to 4) as stored in a file's bytes.
 CharRecord RecordIn(const Bytes& bytes, int member);

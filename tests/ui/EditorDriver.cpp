@@ -12,6 +12,8 @@
 #include <QTabBar>
 #include <QTest>
 
+#include "NoticeBar.h"
+
 namespace quiltmere::test {
 
 void TypeFileName(QLineEdit* name, const QString& file) {
@@ -102,5 +104,18 @@ void EditorDriver::Choose(const QString& list, const QString& entryStart) {
 }
 
 QString EditorDriver::Text(const QString& box) const { return Find<QLineEdit>(box)->text(); }
+
+std::vector<bool> TabIcons(const EditorDriver& editor) {
+    std::vector<bool> icons;
+    auto* members = editor.Find<QTabWidget>("tbsOptions");
+    for (int i = 0; i < members->count(); ++i) icons.push_back(!members->tabIcon(i).isNull());
+    icons.push_back(!editor.Find<QTabWidget>("TabStrip1")->tabIcon(0).isNull());
+    return icons;
+}
+
+NoticeBar* EditorDriver::ShownBar() const {
+    auto* bar = window_.findChild<NoticeBar*>();
+    return bar != nullptr && bar->isVisible() ? bar : nullptr;
+}
 
 }  // namespace quiltmere::test

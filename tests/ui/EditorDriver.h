@@ -5,12 +5,17 @@
 
 #include <QString>
 #include <functional>
+#include <vector>
 
 #include "EditorWindow.h"
 #include "FindChild.h"
 #include "Modal.h"
 
 class QLineEdit;
+
+namespace quiltmere {
+class NoticeBar;
+}
 
 namespace quiltmere::test {
 
@@ -54,8 +59,15 @@ public:
 
     QString Text(const QString& box) const;
 
+    // The bar at the foot of the window, while it shows; null otherwise.
+    NoticeBar* ShownBar() const;
+
 private:
     EditorWindow window_;
 };
+
+// Which tabs carry the changed icon: Chr #1 to #4, then Misc.
+std::vector<bool> TabIcons(const EditorDriver& editor);
+inline const std::vector<bool> kNoTabMarked(5, false);
 
 }  // namespace quiltmere::test

@@ -24,9 +24,6 @@ namespace {
 namespace fs = std::filesystem;
 using test::Bytes;
 
-// File notices can take a while, under Wine most of all.
-constexpr int kWait = 10000;
-
 constexpr std::size_t kAtk = kPartyOffset + 26;  // Chr #1's, 24 in the fixture
 
 TEST(FollowABurst, AWriterThatNeverPausesIsShownWhileItWrites) {
@@ -44,7 +41,7 @@ TEST(FollowABurst, AWriterThatNeverPausesIsShownWhileItWrites) {
     writing.start();
     int value = 100;
     bool shown = false;
-    while (!shown && writing.elapsed() < kWait) {
+    while (!shown && writing.elapsed() < test::kNoticeWait) {
         writer.seekp(static_cast<std::streamoff>(kAtk));
         writer.put(static_cast<char>(++value));
         ASSERT_TRUE(writer.flush());
@@ -102,17 +99,17 @@ TEST_P(FollowFolderSwap, TheFileInTheNewFolderIsFollowedAtOnce) {
     const fs::path away = dir.path() / "states.old";
     QSignalSpy looked(follower, &FileFollower::MayHaveChanged);
     fs::rename(folder, away);
-    ASSERT_TRUE(looked.wait(kWait)) << "the editor was told of the folder renamed away";
+    ASSERT_TRUE(looked.wait(test::kNoticeWait)) << "the editor was told of the folder renamed away";
     Bytes state = test::MakePartyFile();
     state[kAtk] = 99;
     GetParam().bring(folder, dir.path(), state);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return editor.Text("txtAtk") == "99"; }, kWait))
+    EXPECT_TRUE(test::Eventually([&] { return editor.Text("txtAtk") == "99"; }))
         << "shows " << editor.Text("txtAtk").toStdString();
     EXPECT_EQ(QApplication::activeWindow(), &editor.window());
 
     // Followed from now on: a write into the new file shows too.
     test::WriteInPlace(file, kAtk, 98);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return editor.Text("txtAtk") == "98"; }, kWait))
+    EXPECT_TRUE(test::Eventually([&] { return editor.Text("txtAtk") == "98"; }))
         << "shows " << editor.Text("txtAtk").toStdString();
 }
 

@@ -1,8 +1,9 @@
 // The editor follows the file it holds while another program (the emulator)
 // writes it: with nothing edited it shows the file's new values at once,
-// keeping the tab and the slot on display; with edits it shows a notice of
-// its own, which leaves the focus where it is and lists what differs, and
-// offers Reload and Keep My Edits. File > Reload reads the file again.
+// keeping the tab and the slot on display; with edits it shows a bar in the
+// window, which leaves the focus where it is, tells what a merge would do
+// and offers Merge, Reload, Keep My Edits and the list of what differs.
+// File > Reload reads the file again.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -16,13 +17,15 @@
 #include <QSignalBlocker>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 
 #include "AboutWindow.h"
-#include "ChangeNotice.h"
+#include "DifferencesWindow.h"
 #include "EditorDriver.h"
 #include "FileFollower.h"
 #include "LittleEndian.h"
+#include "NoticeBar.h"
 #include "OtherProgram.h"
 #include "PartyFile.h"
 #include "QtPath.h"
@@ -34,11 +37,8 @@ namespace fs = std::filesystem;
 using test::Bytes;
 using test::ReadBytes;
 
-// File notices can take a while, under Wine most of all.
-constexpr int kWait = 10000;
-
-// Waits until `done` holds, for at most kWait.
-bool Eventually(const std::function<bool()>& done) { return QTest::qWaitFor(done, kWait); }
+using test::Eventually;
+constexpr int kWait = test::kNoticeWait;
 
 constexpr std::size_t kAtk = 26;  // within a member's record
 std::size_t AtkOf(int member) { return kPartyOffset + (member - 1) * kRecordSize + kAtk; }
@@ -53,11 +53,8 @@ public:  // the tables' steps drive the fixture too
         ASSERT_EQ(editor.window().CurrentFile(), test::QPath(path));
     }
 
-    // The notice, when the editor shows one.
-    ChangeNotice* Notice() {
-        auto* notice = editor.window().findChild<ChangeNotice*>();
-        return notice != nullptr && notice->isVisible() ? notice : nullptr;
-    }
+    // The bar, when the editor shows it.
+    NoticeBar* Notice() { return editor.ShownBar(); }
     std::string NoticeText() { return Notice() != nullptr ? Notice()->Text().toStdString() : std::string(); }
 
     FileFollower* Follower() { return editor.window().findChild<FileFollower*>(); }
@@ -119,7 +116,7 @@ TEST_P(FollowWrite, WithNothingEditedShowsTheNewValuesOnTheSameTabAndSlot) {
 INSTANTIATE_TEST_SUITE_P(Writes, FollowWrite, testing::ValuesIn(kWrites),
                          [](const testing::TestParamInfo<Write>& info) { return std::string(info.param.name); });
 
-TEST_F(FollowFile, WithEditsShowsANoticeThatKeepsTheFocusAndListsWhatDiffers) {
+TEST_F(FollowFile, WithEditsShowsABarThatKeepsTheFocusAndListsWhatDiffers) {
     editor.ClickTab(2);
     editor.Activate();
     editor.Type("txtAtk", "77");
@@ -129,32 +126,41 @@ TEST_F(FollowFile, WithEditsShowsANoticeThatKeepsTheFocusAndListsWhatDiffers) {
     WriteInt16LE(std::span(theirs).subspan(kPartyOffset + kRecordSize + kHPR), 0, 3333);
     test::WriteBytes(path, theirs);
 
-    ASSERT_TRUE(Eventually([&] { return Notice() != nullptr; })) << "a notice comes up";
-    const std::string text = NoticeText();
-    EXPECT_NE(text.find("follow.st1"), std::string::npos) << text;
-    EXPECT_NE(text.find("Chr #2 HP (right): 3333 in the file, 1002 here"), std::string::npos) << text;
-    EXPECT_NE(text.find("Chr #2 Atk: 34 in the file, 77 here"), std::string::npos) << text;
-    EXPECT_NE(text.find("Item #5: 99-Mithril in the file, 45-Mirror here"), std::string::npos) << text;
-    // Once the notice is on the screen, the platform has done with its
-    // showing, activation included.
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Notice()));
-    ASSERT_TRUE(Eventually([&] { return QApplication::activeWindow() == &editor.window(); }))
-        << "the editor stays the active window";
+    ASSERT_TRUE(Eventually([&] { return Notice() != nullptr; })) << "the bar comes up";
+    EXPECT_EQ(NoticeText(), "The emulator saved into follow.st1: 2 values changed there. Merge keeps your edit.");
+    EXPECT_EQ(Notice()->window(), &editor.window()) << "inside the editor's window";
+    EXPECT_EQ(QApplication::activeWindow(), &editor.window()) << "the editor stays the active window";
     EXPECT_EQ(QApplication::focusWidget(), box) << "the box being typed into keeps the focus";
-    EXPECT_FALSE(Notice()->isModal());
     EXPECT_EQ(editor.Text("txtAtk"), "77") << "nothing changes until the user says";
     EXPECT_EQ(editor.Text("txtHPR"), "1002");
 
-    auto* keep = Notice()->findChild<QPushButton*>("cmdKeep");
-    auto* reload = Notice()->findChild<QPushButton*>("cmdReload");
-    ASSERT_NE(keep, nullptr);
-    ASSERT_NE(reload, nullptr);
-    EXPECT_EQ(keep->text(), "&Keep My Edits");
-    EXPECT_TRUE(keep->isDefault());
-    EXPECT_EQ(reload->text(), "&Reload");
-    EXPECT_TRUE(reload->isVisible());
+    for (auto [name, text] : {std::pair{"cmdMerge", "&Merge"}, {"cmdReload", "&Reload"}, {"cmdKeep", "&Keep My Edits"},
+                              {"cmdDifferences", "&Differences…"}}) {
+        auto* button = Notice()->findChild<QPushButton*>(name);
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_EQ(button->text().toStdString(), text);
+        EXPECT_TRUE(button->isVisible()) << name;
+    }
 
-    QTest::mouseClick(reload, Qt::LeftButton);
+    // Differences… lists every difference, the file's value first.
+    std::vector<std::string> rows;
+    const bool listed = test::AnswerModal<DifferencesWindow>(
+        [&] { QTest::mouseClick(Notice()->findChild<QPushButton*>("cmdDifferences"), Qt::LeftButton); },
+        [&](DifferencesWindow* window) {
+            QTableWidget* table = window->Table();
+            for (int r = 0; r < table->rowCount(); ++r) {
+                std::string row;
+                for (int c = 0; c < table->columnCount(); ++c) row += table->item(r, c)->text().toStdString() + "|";
+                rows.push_back(row);
+            }
+            QTest::keyClick(table, Qt::Key_Escape);
+        });
+    ASSERT_TRUE(listed);
+    EXPECT_EQ(rows, (std::vector<std::string>{"Chr #2 HP (right)|3333|1002||", "Chr #2 Atk|34|77||",
+                                              "Item #5|99-Mithril|45-Mirror||"}));
+    EXPECT_EQ(editor.window().focusWidget(), box) << "the box keeps the focus in the window";
+
+    QTest::mouseClick(Notice()->findChild<QPushButton*>("cmdReload"), Qt::LeftButton);
     EXPECT_EQ(Notice(), nullptr);
     EXPECT_EQ(editor.Text("txtHPR"), "3333") << "Reload shows the file's values";
     EXPECT_EQ(editor.Text("txtAtk"), "34");
@@ -164,11 +170,12 @@ TEST_F(FollowFile, WithEditsShowsANoticeThatKeepsTheFocusAndListsWhatDiffers) {
 }
 
 TEST_F(FollowFile, KeepAsksNotAgainForTheSameContentsOnlyForAFurtherChange) {
+    editor.Activate();
     editor.Type("txtAtk", "77");
     test::WriteInPlace(path, SlotAt(5), 99);
-    ASSERT_TRUE(Eventually([&] { return Notice() != nullptr; })) << "a notice comes up";
-    QTest::keyClick(Notice(), Qt::Key_Escape);  // Escape keeps
-    EXPECT_EQ(Notice(), nullptr);
+    ASSERT_TRUE(Eventually([&] { return Notice() != nullptr; })) << "the bar comes up";
+    QTest::keyClick(editor.Find("txtAtk"), Qt::Key_K, Qt::AltModifier);  // Keep My Edits
+    EXPECT_TRUE(Eventually([&] { return Notice() == nullptr; })) << "the button, pressed by its key, has let go";
     EXPECT_EQ(editor.Text("txtAtk"), "77");
     EXPECT_EQ(editor.Find("txtAtk")->accessibleDescription(), "In the file: 24")
         << "the marks still compare with the file as loaded";
@@ -179,20 +186,21 @@ TEST_F(FollowFile, KeepAsksNotAgainForTheSameContentsOnlyForAFurtherChange) {
     EXPECT_EQ(Notice(), nullptr);
 
     test::WriteInPlace(path, SlotAt(6), 98);
-    ASSERT_TRUE(Eventually([&] { return Notice() != nullptr; })) << "a notice comes up";
-    EXPECT_NE(NoticeText().find("Item #6: 98-Battle in the file, 46-Hellfire here"), std::string::npos) << NoticeText();
-    QTest::mouseClick(Notice()->findChild<QPushButton*>("cmdKeep"), Qt::LeftButton);
-    EXPECT_EQ(Notice(), nullptr);
+    ASSERT_TRUE(Eventually([&] { return Notice() != nullptr; })) << "the bar comes up";
+    EXPECT_NE(NoticeText().find("2 values changed there"), std::string::npos) << NoticeText();
 
-    // Save then asks, and its question lists the same differences.
+    // Unanswered, the file changed since the choice: Save asks, and its
+    // question names the differences.
     QString question;
     const bool asked = test::AnswerModal<QMessageBox>([this] { editor.Save(); }, [&question](QMessageBox* box) {
         question = box->text();
         QTest::keyClick(box, Qt::Key_Escape);
     });
     ASSERT_TRUE(asked);
-    EXPECT_TRUE(question.contains("Item #5: 99-Mithril in the file, 45-Mirror here")) << question.toStdString();
+    EXPECT_TRUE(question.contains("3 values differ")) << question.toStdString();
     EXPECT_TRUE(question.contains("Chr #1 Atk: 24 in the file, 77 here")) << question.toStdString();
+    EXPECT_TRUE(question.contains("Item #5: 99-Mithril in the file, 45-Mirror here")) << question.toStdString();
+    EXPECT_TRUE(question.contains("Item #6: 98-Battle in the file, 46-Hellfire here")) << question.toStdString();
 }
 
 TEST_F(FollowFile, TheEditorsOwnSaveIsNoChange) {
@@ -221,8 +229,11 @@ TEST_F(FollowFile, ARemovedFileIsToldOfWithOnlyKeepAndSaveThenFails) {
     fs::remove(path);
     ASSERT_TRUE(Eventually([&] { return Notice() != nullptr; })) << "a notice comes up";
     EXPECT_NE(NoticeText().find("follow.st1"), std::string::npos) << NoticeText();
-    EXPECT_NE(NoticeText().find("does not exist"), std::string::npos) << NoticeText();
-    EXPECT_FALSE(Notice()->findChild<QPushButton*>("cmdReload")->isVisible()) << "there is nothing to reload";
+    EXPECT_NE(NoticeText().find("the file does not exist. Your edits stay in the window"), std::string::npos)
+        << NoticeText();
+    for (const char* button : {"cmdMerge", "cmdReload", "cmdDifferences", "cmdClose"}) {
+        EXPECT_FALSE(Notice()->findChild<QPushButton*>(button)->isVisible()) << button << ": there is nothing to take in";
+    }
     QTest::mouseClick(Notice()->findChild<QPushButton*>("cmdKeep"), Qt::LeftButton);
     EXPECT_EQ(editor.Text("txtAtk"), "77");
 
@@ -323,8 +334,8 @@ const ReloadWay kReloadWays[] = {
          f.editor.Activate();
          QTest::keyClick(f.editor.window().focusWidget(), Qt::Key_F5);
      }, "34", "35", "123456"},
-    {"the_notices_reload", false, true, [](FollowFile& f) {
-         ASSERT_TRUE(Eventually([&] { return f.Notice() != nullptr; })) << "a notice comes up";
+    {"the_bars_reload", false, true, [](FollowFile& f) {
+         ASSERT_TRUE(Eventually([&] { return f.Notice() != nullptr; })) << "the bar comes up";
          QTest::mouseClick(f.Notice()->findChild<QPushButton*>("cmdReload"), Qt::LeftButton);
      }, "34", "5", "123456"},
 };
@@ -417,7 +428,7 @@ TEST(FollowedFile, AndItsFolderCanBeRenamedAndRemoved) {
     auto* follower = editor.window().findChild<FileFollower*>();
     ASSERT_NE(follower, nullptr);
     const auto noticeShown = [&editor] {
-        auto* notice = editor.window().findChild<ChangeNotice*>();
+        auto* notice = editor.window().findChild<NoticeBar*>();
         return notice != nullptr && notice->isVisible();
     };
     // The user comes back to the editor from another program's window.

@@ -1,8 +1,8 @@
-// A reload keeps the user's place: the box with the focus keeps it, a box
-// whose whole text was selected has its new text wholly selected (so that
-// typing still replaces it), and a box whose text did not change keeps its
-// cursor and selection. Whether the reload came by itself (nothing edited)
-// or by File > Reload.
+// A reload or a merge keeps the user's place: the box with the focus keeps
+// it, a box whose whole text was selected has its new text wholly selected
+// (so that typing still replaces it), and a box whose text did not change
+// keeps its cursor and selection. Whether the reload came by itself
+// (nothing edited) or by File > Reload, or the bar's Merge took the file in.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -13,6 +13,7 @@
 
 #include "EditorDriver.h"
 #include "MoneyCodec.h"
+#include "OtherProgram.h"
 #include "PartyFile.h"
 #include "QtPath.h"
 #include "StateLayout.h"
@@ -22,8 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::Bytes;
-
-constexpr int kWait = 10000;  // file notices can take a while, under Wine most of all
 
 // Chr #1's Atk is 24, its HP (left) 100 and the money 123456 in the fixture.
 constexpr std::size_t kAtk = kPartyOffset + 26;
@@ -72,9 +71,10 @@ const PlaceCase kPlaces[] = {
      "5", "5"},
 };
 
+enum class How { ByItself, FileReload, Merge };
 struct Way {
     const char* name;
-    bool fileReload;  // F5 in the box, rather than the look at the write
+    How how;
 };
 
 class KeepPlace : public testing::TestWithParam<std::tuple<Way, PlaceCase>> {
@@ -94,6 +94,8 @@ TEST_P(KeepPlace, AReloadKeepsTheFocusTheSelectionAndTheCursor) {
     const auto& [way, c] = GetParam();
     auto* box = editor.Find<QLineEdit>(c.box);
     ASSERT_NE(box, nullptr);
+    // An edit of a value that the file's change leaves alone: the bar asks.
+    if (way.how == How::Merge) editor.Type("txtMDefR", "9");
     editor.Activate();
     box->setFocus();
     c.place(box);
@@ -102,12 +104,22 @@ TEST_P(KeepPlace, AReloadKeepsTheFocusTheSelectionAndTheCursor) {
     c.write(theirs);
     test::WriteBytes(path, theirs);
     auto* undo = editor.Find<QAction>("mnuEditUndo");
-    if (way.fileReload) {
+    switch (way.how) {
+    case How::ByItself:
+        ASSERT_TRUE(test::Eventually([&] { return undo->text() == "&Undo Reload"; })) << "the write is shown";
+        break;
+    case How::FileReload:
         // Pressed before the editor has looked at the write by itself.
         QTest::keyClick(box, Qt::Key_F5);
         ASSERT_EQ(undo->text(), "&Undo Reload");
-    } else {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return undo->text() == "&Undo Reload"; }, kWait)) << "the write is shown";
+        break;
+    case How::Merge:
+        ASSERT_TRUE(test::Eventually([&] { return editor.ShownBar() != nullptr; })) << "the bar tells of the write";
+        QTest::keyClick(box, Qt::Key_M, Qt::AltModifier);
+        // The button shows its press a moment before it acts.
+        ASSERT_TRUE(test::Eventually([&] { return undo->text() == "&Undo Merge"; }));
+        EXPECT_EQ(editor.Text("txtMDefR"), "9") << "the edit stays";
+        break;
     }
 
     EXPECT_EQ(QApplication::focusWidget(), box) << "the box keeps the focus";
@@ -119,7 +131,7 @@ TEST_P(KeepPlace, AReloadKeepsTheFocusTheSelectionAndTheCursor) {
 }
 
 void PrintTo(const Way& w, std::ostream* os) { *os << w.name; }
-const Way kWays[] = {{"by_itself", false}, {"file_reload", true}};
+const Way kWays[] = {{"by_itself", How::ByItself}, {"file_reload", How::FileReload}, {"merge", How::Merge}};
 
 INSTANTIATE_TEST_SUITE_P(Places, KeepPlace, testing::Combine(testing::ValuesIn(kWays), testing::ValuesIn(kPlaces)),
                          [](const auto& info) {

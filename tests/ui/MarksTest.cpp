@@ -21,16 +21,8 @@ namespace {
 
 using test::EditorDriver;
 
-// Which tabs carry the changed icon: Chr #1 to #4, then Misc.
-std::vector<bool> TabIcons(const EditorDriver& editor) {
-    std::vector<bool> icons;
-    auto* members = editor.Find<QTabWidget>("tbsOptions");
-    for (int i = 0; i < members->count(); ++i) icons.push_back(!members->tabIcon(i).isNull());
-    icons.push_back(!editor.Find<QTabWidget>("TabStrip1")->tabIcon(0).isNull());
-    return icons;
-}
-
-const std::vector<bool> kNoTabMarked(5, false);
+using test::kNoTabMarked;
+using test::TabIcons;
 
 bool Tinted(const QWidget* w) {
     return w->palette().color(QPalette::Base) != w->parentWidget()->palette().color(QPalette::Base);

@@ -35,9 +35,9 @@ const std::string kWords = "Permission denied";  // as the system layer gives it
 const Wording kWordings[] = {
     {"no_path", FileTask::Load, Refused(Failed(FileStep::None, FailureKind::NoPath)), "no file was chosen"},
     {"not_found", FileTask::Load, Refused(Failed(FileStep::Open, FailureKind::NotFound, "No such file or directory")),
-     "the file does not exist: No such file or directory"},
+     "the file does not exist"},
     {"folder_at_open", FileTask::Save, Refused(Failed(FileStep::Open, FailureKind::Folder, "Is a directory")),
-     "it is a folder, not a file: Is a directory"},
+     "it is a folder, not a file"},
     {"open_for_reading", FileTask::Load, Refused(Failed(FileStep::Open, FailureKind::SystemError, kWords)),
      "the file could not be opened for reading: Permission denied"},
     {"open_for_writing", FileTask::Save, Refused(Failed(FileStep::Open, FailureKind::SystemError, kWords)),
@@ -127,6 +127,10 @@ TEST_P(FailureMessage, SaysWhatWentWrongInOneSentence) {
             expected = QStringLiteral("Could not reload \"%1\":\n%2.\n\nYour changes are still in the editor.")
                            .arg(shown, reason);
             break;
+        case FileTask::Merge:
+            expected = QStringLiteral("Could not merge \"%1\":\n%2.\n\nYour changes are still in the editor.")
+                           .arg(shown, reason);
+            break;
         case FileTask::Save:
             expected = QStringLiteral("Could not save \"%1\":\n%2.\n\nYour changes are still in the editor; save "
                                       "again once the cause is fixed.")
@@ -197,21 +201,90 @@ TEST(DifferencesInWords, OneLineEachInTheirOrderInTheNoticeAndInSavesQuestion) {
 
     const QString file = QStringLiteral("saves/slot %1.st0");
     const QString shown = QDir::toNativeSeparators(file);
-    const QString listed = lines.join(u'\n');
-    EXPECT_TRUE(Messages::FileChanged(file, lines).contains(QStringLiteral("\"%1\"").arg(shown)));
-    EXPECT_TRUE(Messages::FileChanged(file, lines).contains(QStringLiteral("\n\n%1\n\n").arg(listed)));
-    EXPECT_TRUE(Messages::ChangedOnDisk(file, lines).contains(QStringLiteral("\"%1\"").arg(shown)));
-    EXPECT_TRUE(Messages::ChangedOnDisk(file, lines).contains(QStringLiteral("\n\n%1\n\n").arg(listed)));
+    // Save's question names the count and the first three; the details
+    // hold them all.
+    const QString question = Messages::ChangedOnDisk(file, lines);
+    EXPECT_TRUE(question.contains(QStringLiteral("\"%1\"").arg(shown)));
+    EXPECT_TRUE(question.contains(QStringLiteral("\n\n9 values differ:\n%1\nand 6 more (Show Details lists them all)\n\n")
+                                      .arg(lines.mid(0, 3).join(u'\n'))))
+        << question.toStdString();
+    EXPECT_FALSE(question.contains(lines[3])) << question.toStdString();
+    EXPECT_EQ(Messages::ChangedOnDiskDetails(lines), lines.join(u'\n'));
+    const QStringList two = lines.mid(0, 2);
+    EXPECT_TRUE(Messages::ChangedOnDisk(file, two).contains(QStringLiteral("\n\n2 values differ:\n%1\n\n").arg(two.join(u'\n'))));
+    EXPECT_TRUE(Messages::ChangedOnDisk(file, lines.mid(0, 1)).contains(QStringLiteral("\n\n1 value differs:\n%1\n\n").arg(lines[0])));
+    EXPECT_EQ(Messages::ChangedOnDiskDetails(two), "") << "nothing more to show";
     EXPECT_TRUE(Messages::ChangedOnDisk(file, {}).contains("Another file with the same values has taken its place."))
         << "a question with no differences says why it asks";
     EXPECT_EQ(Messages::InFile("58"), "In the file: 58");
 }
 
-TEST(NoticeOfAFileGone, SaysWhyAsALoadWould) {
+// The Differences window's cells: the name, both values, and the value
+// before only for a value changed on both sides.
+TEST(DifferenceTable, NamesTheValueAndGivesTheBaseOnlyForAConflict) {
+    const std::vector<DifferenceRow> rows{{{Kind::Field, 2, "HPR", 0, 3333, 468}, true, 1002},
+                                          {{Kind::Field, 3, "HeldItem2", 0, 23, 0}, false, 0},
+                                          {{Kind::Unshown, 4, {}, 0, 0, 0}, true, 0},
+                                          {{Kind::Slot, 0, {}, 32, 24, 51}, true, 40},
+                                          {{Kind::Money, 0, {}, 0, 16777215, 58}, false, 0}};
+    const std::vector<QStringList> want{{"Chr #2 HP (right)", "3333", "468", "1002"},
+                                        {"Chr #3 Held Item #2", "23-FenixDn", "0-Nothing", ""},
+                                        {"Chr #4 bytes that the window does not show", "other bytes", "other bytes", "other bytes"},
+                                        {"Item #32", "24-Elixer", "51-Mithril", "40-Bacchus"},
+                                        {"Money", "16777215", "58", ""}};
+    EXPECT_EQ(Messages::DifferenceTable(rows, kCaptions), want);
+    EXPECT_EQ(Messages::DifferenceHeaders().size(), 4);
+}
+
+// What the bar says a merge would do.
+struct MergeWording {
+    const char* name;
+    std::size_t changedThere, kept, conflicts;
+    bool edited;
+    const char* text;
+};
+void PrintTo(const MergeWording& w, std::ostream* os) { *os << w.name; }
+
+const MergeWording kMergeWordings[] = {
+    {"many_and_a_conflict", 148, 2, 1, true,
+     "The emulator saved into slot.st0: 148 values changed there. Merge keeps your 2 edits; 1 of them was changed "
+     "there too."},
+    {"one_and_one", 1, 1, 0, true, "The emulator saved into slot.st0: 1 value changed there. Merge keeps your edit."},
+    {"edits_apart", 5, 3, 0, true, "The emulator saved into slot.st0: 5 values changed there. Merge keeps your 3 edits."},
+    {"the_one_edit_in_conflict", 5, 1, 1, true,
+     "The emulator saved into slot.st0: 5 values changed there. Merge keeps your edit, which was changed there too."},
+    {"conflicts", 5, 3, 2, true,
+     "The emulator saved into slot.st0: 5 values changed there. Merge keeps your 3 edits; 2 of them were changed "
+     "there too."},
+    {"edits_the_file_holds_too", 4, 0, 0, true,
+     "The emulator saved into slot.st0: 4 values changed there. Your edits hold what the file holds now; Merge takes "
+     "in the rest."},
+    {"nothing_edited_any_more", 4, 0, 0, false,
+     "The emulator saved into slot.st0: 4 values changed there. Nothing is edited in the window; Merge or Reload "
+     "shows the file's values."},
+};
+
+class MergeInWords : public testing::TestWithParam<MergeWording> {};
+
+TEST_P(MergeInWords, CountsWhatChangedThereAndWhatStays) {
+    const MergeWording& w = GetParam();
+    EXPECT_EQ(Messages::FileChanged("saves/slot.st0", {{}, w.changedThere, w.kept, w.conflicts}, w.edited).toStdString(), w.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Messages, MergeInWords, testing::ValuesIn(kMergeWordings),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// With no edits, the bar about a file that is gone says nothing of edits.
+TEST(NoticeOfAFileGone, SaysWhyAsALoadWouldAndSpeaksOfEditsOnlyWhenThereAreSome) {
     const FileOutcome gone = Refused(Failed(FileStep::Open, FailureKind::NotFound, "No such file or directory"));
-    EXPECT_EQ(Messages::FileGone("slot.st0", gone).toStdString(),
-              "\"slot.st0\" can no longer be read as a state file: the file does not exist: No such file or "
-              "directory.\n\nYour edits stay in the window; saving fails until the file is back.");
+    EXPECT_EQ(Messages::FileGone("slot.st0", gone, true).toStdString(),
+              "\"slot.st0\" can no longer be read as a state file: the file does not exist. Your edits stay in the "
+              "window; saving fails until the file is back.");
+    EXPECT_EQ(Messages::FileGone("slot.st0", gone, false).toStdString(),
+              "\"slot.st0\" can no longer be read as a state file: the file does not exist.");
+    const FileOutcome pipe = Refused(Failed(FileStep::Facts, FailureKind::Pipe));
+    EXPECT_EQ(Messages::FileGone("slot.st0", pipe, false).toStdString(),
+              "\"slot.st0\" can no longer be read as a state file: it is a pipe, not a state file.");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include <fstream>
 
 namespace quiltmere::test {
@@ -14,5 +16,7 @@ void WriteInPlace(const fs::path& file, std::size_t offset, std::uint8_t value) 
     out.put(static_cast<char>(value));
     ASSERT_TRUE(out.flush()) << "the other program's write";
 }
+
+bool Eventually(const std::function<bool()>& done) { return QTest::qWaitFor(done, kNoticeWait); }
 
 }  // namespace quiltmere::test

@@ -315,7 +315,8 @@ TEST(UndoMenu, SitsBetweenFileAndAboutAndNamesItsStep) {
     auto* undo = editor.Find<QAction>("mnuEditUndo");
     auto* redo = editor.Find<QAction>("mnuEditRedo");
     ASSERT_TRUE(undo != nullptr && redo != nullptr);
-    EXPECT_EQ(editor.Find<QMenu>("mnuEdit")->actions(), QList<QAction*>({undo, redo}));
+    // The Edit menu's copy and paste entries follow them (CarryTest).
+    EXPECT_EQ(editor.Find<QMenu>("mnuEdit")->actions().mid(0, 2), QList<QAction*>({undo, redo}));
     EXPECT_EQ(undo->shortcuts(), QList<QKeySequence>({QKeySequence("Ctrl+Z")}));
     EXPECT_EQ(redo->shortcuts(), QList<QKeySequence>({QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")}));
     EXPECT_EQ(undo->text(), "&Undo");

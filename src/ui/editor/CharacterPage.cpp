@@ -125,7 +125,7 @@ void CharacterPage::BuildBoxes(HistoryKeys& historyKeys) {
         const std::size_t index = boxes_.size();
         // Boxes are named after their fields: "txtHPL" shows HPL.
         boxes_.push_back({edit, row.field, side.isEmpty() ? caption : QStringLiteral("%1 (%2)").arg(caption, side),
-                          std::string_view(row.name).substr(3)});
+                          caption, std::string_view(row.name).substr(3)});
         connect(edit, &QLineEdit::textChanged, this, [this, index] { StoreBox(boxes_[index]); });
     }
 
@@ -223,6 +223,19 @@ QString CharacterPage::FieldCaption(std::string_view field) const {
     if (field == "HeldItem1") return heldItemNames_[0];
     if (field == "HeldItem2") return heldItemNames_[1];
     return {};
+}
+
+std::vector<ShownStatistic> CharacterPage::Statistics(const CharRecord& record) const {
+    std::vector<ShownStatistic> statistics;
+    for (const Box& box : boxes_) {
+        // The boxes of a pair follow each other, the left one first.
+        if (statistics.empty() || statistics.back().caption != box.caption) statistics.push_back({box.caption, {}});
+        statistics.back().values << Messages::ShownValue(box.fieldName, FieldValue(record, box.field));
+    }
+    statistics.push_back({FieldCaption("Status"), {Messages::ShownValue("Status", record.Status)}});
+    statistics.push_back({heldItemNames_[0], {Messages::ShownValue("HeldItem1", record.HeldItem1)}});
+    statistics.push_back({heldItemNames_[1], {Messages::ShownValue("HeldItem2", record.HeldItem2)}});
+    return statistics;
 }
 
 std::vector<QWidget*> CharacterPage::FocusOrder() const {

@@ -12,6 +12,7 @@
 
 #include "Differences.h"
 #include "EditCommands.h"
+#include "Messages.h"
 #include "PartyData.h"
 
 class QAbstractItemModel;
@@ -48,6 +49,11 @@ public:
     // "Atk", "No Ailments", "Held Item #1"); empty for a field no control shows.
     QString FieldCaption(std::string_view field) const;
 
+    // The statistics the page shows of `record`, in its reading order: the
+    // boxes, a pair under one caption ("HP": "211", "197"), then the check
+    // box and the held items.
+    std::vector<ShownStatistic> Statistics(const CharRecord& record) const;
+
 signals:
     // After a box, the check box or a held-item list has stored its value,
     // and after a member is displayed.
@@ -58,6 +64,7 @@ private:
         QLineEdit* edit;
         RecordField field;
         QString name;                // of the field, in the steps of the history and the differences
+        QString caption;             // of the statistic ("HP"), shared by the boxes of a pair
         std::string_view fieldName;  // the record field's name ("HPL")
     };
 

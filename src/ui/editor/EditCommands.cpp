@@ -128,15 +128,52 @@ private:
     void Put(const QString& value) override { history_.View().ShowMoney(value); }
 };
 
-// One reload of the file: everything the window holds, before and after.
+// One reload or merge of the file: everything the window holds, before and
+// after.
 class ReloadStep final : public ValueStep<WindowValues> {
 public:
-    ReloadStep(EditHistory& history, const WindowValues& before, const WindowValues& after)
-        : ValueStep(history, Tr("Reload"), before, after, EditHistory::Joins::Never) {}
+    ReloadStep(EditHistory& history, const QString& text, const WindowValues& before, const WindowValues& after)
+        : ValueStep(history, text, before, after, EditHistory::Joins::Never) {}
 
 private:
     bool SameValue(const ValueStep&) const override { return false; }
     void Put(const WindowValues& values) override { history_.View().ShowValues(values); }
+};
+
+// One paste of a member's whole record.
+class MemberStep final : public ValueStep<CharRecord> {
+public:
+    MemberStep(EditHistory& history, int member, const CharRecord& before, const CharRecord& after)
+        : ValueStep(history, Tr("Paste Member into %1").arg(MemberCaption(member)), before, after,
+                    EditHistory::Joins::Never),
+          member_(member) {}
+
+private:
+    bool SameValue(const ValueStep&) const override { return false; }
+
+    void Put(const CharRecord& value) override {
+        history_.Data().Chars(member_) = value;
+        history_.View().ShowMember(member_);
+    }
+
+    int member_;
+};
+
+// One paste of all 32 inventory slots.
+class InventoryStep final : public ValueStep<Inventory> {
+public:
+    InventoryStep(EditHistory& history, int slot, const Inventory& before, const Inventory& after)
+        : ValueStep(history, Tr("Paste Inventory"), before, after, EditHistory::Joins::Never), slot_(slot) {}
+
+private:
+    bool SameValue(const ValueStep&) const override { return false; }
+
+    void Put(const Inventory& value) override {
+        history_.Data().items = value;
+        history_.View().ShowSlot(slot_);
+    }
+
+    int slot_;  // on display when the inventory was pasted
 };
 
 }  // namespace
@@ -177,7 +214,22 @@ void EditHistory::MoneyEdited(const QString& before, const QString& after) {
 
 void EditHistory::Reloaded(const WindowValues& before, const WindowValues& after) {
     EndTyping();
-    if (!(before == after)) Record(new ReloadStep(*this, before, after));
+    if (!(before == after)) Record(new ReloadStep(*this, Tr("Reload"), before, after));
+}
+
+void EditHistory::Merged(const WindowValues& before, const WindowValues& after) {
+    EndTyping();
+    if (!(before == after)) Record(new ReloadStep(*this, Tr("Merge"), before, after));
+}
+
+void EditHistory::MemberPasted(int member, const CharRecord& before, const CharRecord& after) {
+    EndTyping();
+    if (before != after) Record(new MemberStep(*this, member, before, after));
+}
+
+void EditHistory::InventoryPasted(int slot, const Inventory& before, const Inventory& after) {
+    EndTyping();
+    if (before != after) Record(new InventoryStep(*this, slot, before, after));
 }
 
 void EditHistory::Record(QUndoCommand* step) {

@@ -1,9 +1,10 @@
 // The user's edits as steps of the window's history (a QUndoStack): each
 // step is one edit of one stored value, a field of a party member, an
-// inventory slot or the money, or one reload of the file, which may change
-// them all. The control that made the edit has already stored the value when
-// its step is recorded; undo and redo store the value before or after the
-// edit and show it where the user made it.
+// inventory slot or the money, one paste of a whole member or of the whole
+// inventory, or one reload or merge of the file, which may change them all.
+// The control that made the edit has already stored the value when its step
+// is recorded; undo and redo store the value before or after the edit and
+// show it where the user made it.
 #pragma once
 
 #include <QString>
@@ -74,6 +75,14 @@ public:
     // step, which ends the run of typing. A reload that changed nothing
     // records nothing.
     void Reloaded(const WindowValues& before, const WindowValues& after);
+    // A paste has put a whole record in place of member `member`'s, or 32
+    // slots in place of the inventory's while slot `slot` was on display:
+    // one step, which ends the run of typing. A paste that changed nothing
+    // records nothing.
+    void MemberPasted(int member, const CharRecord& before, const CharRecord& after);
+    void InventoryPasted(int slot, const Inventory& before, const Inventory& after);
+    // The same for a merge of the file's changes with the window's edits.
+    void Merged(const WindowValues& before, const WindowValues& after);
 
     // The run of typing ends (the focus moved, or a step was undone or
     // redone): the next edit starts a step of its own.

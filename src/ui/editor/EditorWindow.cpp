@@ -17,22 +17,27 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QVBoxLayout>
+#include <algorithm>
 
 #include "AboutWindow.h"
 #include "BuildSettings.h"
 #include "BusyCursor.h"
-#include "ChangeNotice.h"
+#include "CarryActions.h"
 #include "CharacterPage.h"
 #include "CommandKeys.h"
 #include "Differences.h"
+#include "DifferencesWindow.h"
 #include "FileFollower.h"
 #include "InventoryPanel.h"
 #include "ItemList.h"
 #include "ItemNames.h"
 #include "LeadingNumber.h"
 #include "Marks.h"
+#include "Merge.h"
 #include "Messages.h"
 #include "MoneyCodec.h"
+#include "NoticeBar.h"
 #include "ProgramArt.h"
 #include "StateFile.h"
 #include "Twips.h"
@@ -74,10 +79,26 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
     setFont(fonts::WindowFont());
     setAcceptDrops(true);
 
-    auto* client = new QWidget(this);
+    // The client area, and below it the bar that tells of the file, shown
+    // only while it has news: the window grows by its height then.
+    auto* central = new QWidget(this);
+    central->setObjectName("central");
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* client = new QWidget(central);
     client->setObjectName("client");
     client->setFixedSize(Px(10080), Px(4125));
-    setCentralWidget(client);
+    column->addWidget(client);
+    bar_ = new NoticeBar(central);
+    bar_->setFixedWidth(client->width());
+    bar_->hide();
+    column->addWidget(bar_);
+    setCentralWidget(central);
+    connect(bar_, &NoticeBar::MergeChosen, this, &EditorWindow::MergeFile);
+    connect(bar_, &NoticeBar::ReloadChosen, this, &EditorWindow::Reload);
+    connect(bar_, &NoticeBar::Kept, this, &EditorWindow::Keep);
+    connect(bar_, &NoticeBar::DifferencesChosen, this, &EditorWindow::ShowDifferences);
 
     BuildMenus();
     BuildTabStrips(client);
@@ -139,6 +160,12 @@ void EditorWindow::BuildEditMenu() {
     mnuEditRedo->setShortcuts(RedoKeys());
     mnuEdit->addAction(mnuEditRedo);
 
+    mnuEdit->addSeparator()->setObjectName("mnuEditSep1");
+    const CarryActions::Window window{
+        [this](const CharRecord& record) { return Messages::MemberWords(page_->Statistics(record)); },
+        [this] { return inventory_->Slot(); }, [this](const QString& text) { Warn(text); }};
+    carry_ = new CarryActions(*mnuEdit, historyKeys_, history_, window, this);
+
     // Typing into one box is one step until the focus leaves it.
     connect(qApp, &QApplication::focusChanged, this, [this] { history_.EndTyping(); });
 }
@@ -192,11 +219,12 @@ void EditorWindow::LoadFile(const QString& file) {
         outcome = LoadState(files_, ToPath(file), data_, seen_);
         if (outcome) {
             currentFile_ = file;
-            noticed_.reset();
             kept_.reset();
-            if (notice_ != nullptr) notice_->hide();
+            keptFile_.reset();
+            CloseNotice();
             mnuFileReload_->setEnabled(true);
             mnuFileSave_->setEnabled(true);
+            carry_->SetEnabled(true);
             page_->setEnabled(true);
             inventory_->ShowLoaded();
             DisplaySelectedMember();
@@ -230,8 +258,15 @@ void EditorWindow::Save() {
 
 FileOutcome EditorWindow::SaveCurrent(double money, IfChanged ifChanged) {
     BusyCursor busy;  // until the window shows what is now stored
-    FileOutcome outcome = SaveState(files_, ToPath(currentFile_), data_, money, seen_, ifChanged);
+    // Once the user kept their edits over the file as the bar told of it,
+    // that is what a save writes over without asking.
+    std::optional<SeenFile> over = keptFile_ ? keptFile_ : seen_;
+    FileOutcome outcome = SaveState(files_, ToPath(currentFile_), data_, money, over, ifChanged);
     if (outcome) {
+        seen_ = over;
+        kept_.reset();
+        keptFile_.reset();
+        CloseNotice();
         inventory_->ShowLoaded();
         undoStack_.setClean();  // the window now shows what the file holds
     }
@@ -248,6 +283,7 @@ bool EditorWindow::AskToSaveOverChanges() {
     }
     QMessageBox question(QMessageBox::Question, windowTitle(), Messages::ChangedOnDisk(currentFile_, lines),
                          QMessageBox::Save | QMessageBox::Cancel, this);
+    question.setDetailedText(Messages::ChangedOnDiskDetails(lines));
     question.button(QMessageBox::Save)->setText(Messages::SaveOverChanges());
     question.setDefaultButton(QMessageBox::Cancel);
     question.setEscapeButton(QMessageBox::Cancel);
@@ -311,8 +347,8 @@ void EditorWindow::RefreshMarks() {
     markTab(miscStrip_, 0, changed([](const Difference& d) {
                 return d.kind == Difference::Kind::Slot || d.kind == Difference::Kind::Money;
             }));
-    // An open notice lists the differences as they are now.
-    if (notice_ != nullptr && notice_->isVisible() && noticed_ && *noticed_) TellAboutFile();
+    // The bar tells of the edits as they are now.
+    if (bar_->isVisible()) TellAboutFile();
 }
 
 Captions EditorWindow::WindowCaptions() const {
@@ -335,16 +371,57 @@ void EditorWindow::Reload() {
     }
 }
 
+void EditorWindow::MergeFile() {
+    if (currentFile_.isEmpty() || !seen_) return;
+    PartyData fromFile = data_;
+    std::optional<SeenFile> now;
+    FileOutcome outcome;
+    {
+        BusyCursor busy;
+        outcome = LoadState(files_, ToPath(currentFile_), fromFile, now);
+        if (outcome) {
+            const Regions here = WindowRegions();
+            const Merged merged = Merge(seen_->regions, now->regions, here);
+            PartyData data = DecodeRegions(merged.regions, data_);
+            // The money as last read is the file's; the box keeps its text
+            // when its money stays.
+            data.MoneyLow = fromFile.MoneyLow;
+            data.MoneyHigh = fromFile.MoneyHigh;
+            const QString money = merged.regions.money == here.money
+                                      ? inventory_->MoneyText()
+                                      : QString::fromStdString(MoneyText(fromFile.MoneyLow, fromFile.MoneyHigh));
+            ShowTakenIn({data, money}, *now, true);
+        }
+    }
+    if (!outcome) {
+        Warn(Messages::Failed(FileTask::Merge, currentFile_, outcome));
+    }
+}
+
 void EditorWindow::ShowReloaded(const PartyData& fromFile, const SeenFile& seen) {
+    ShowTakenIn({fromFile, QString::fromStdString(MoneyText(fromFile.MoneyLow, fromFile.MoneyHigh))}, seen, false);
+}
+
+void EditorWindow::ShowTakenIn(const WindowValues& values, const SeenFile& seen, bool merged) {
     const WindowValues before = Values();
     seen_ = seen;
-    noticed_.reset();
     kept_.reset();
-    if (notice_ != nullptr) notice_->hide();
-    ShowValues({fromFile, QString::fromStdString(MoneyText(fromFile.MoneyLow, fromFile.MoneyHigh))});
-    // One step: Undo brings back the window as it was before the reload.
-    history_.Reloaded(before, Values());
-    undoStack_.setClean();  // the window now shows what the file holds
+    keptFile_.reset();
+    CloseNotice();
+    ShowValues(values);
+    // One step: Undo brings back the window as it was before.
+    if (merged) {
+        history_.Merged(before, Values());
+    } else {
+        history_.Reloaded(before, Values());
+    }
+    // The clean state is the window showing what the file holds; after a
+    // merge that keeps edits, no state of the history is that.
+    if (HasUnsavedEdits()) {
+        undoStack_.resetClean();
+    } else {
+        undoStack_.setClean();
+    }
 }
 
 void EditorWindow::CheckFile() {
@@ -362,32 +439,70 @@ void EditorWindow::CheckFile() {
     if (contents == seen_->regions) {
         // The same values, even if another file now stands under the name
         // (which a save still asks about): nothing to take in or tell.
-        noticed_.reset();
-        if (notice_ != nullptr) notice_->hide();
+        CloseNotice();
         return;
     }
-    if ((kept_ && *kept_ == contents) || (noticed_ && *noticed_ == contents && notice_->isVisible())) return;
+    if ((kept_ && *kept_ == contents) || (noticed_ && *noticed_ == contents && bar_->isVisible())) return;
     if (contents && !HasUnsavedEdits()) {
         ShowReloaded(fromFile, *now);
         return;
     }
     noticed_ = contents;
+    found_ = outcome ? now : std::nullopt;
     gone_ = outcome;
     TellAboutFile();
 }
 
 void EditorWindow::TellAboutFile() {
-    if (notice_ == nullptr) {
-        notice_ = new ChangeNotice(this);
-        connect(notice_, &ChangeNotice::ReloadChosen, this, &EditorWindow::Reload);
-        connect(notice_, &ChangeNotice::Kept, this, [this] { kept_ = noticed_; });
-    }
     if (noticed_ && *noticed_) {
-        const QStringList lines = Messages::DifferenceLines(Differences(**noticed_, WindowRegions()), WindowCaptions());
-        notice_->Tell(Messages::FileChanged(currentFile_, lines), true);
+        bar_->Tell(Messages::FileChanged(currentFile_, Merge(seen_->regions, **noticed_, WindowRegions()),
+                                         HasUnsavedEdits()),
+                   NoticeBar::Offer::Choices);
     } else {
-        notice_->Tell(Messages::FileGone(currentFile_, gone_), false);
+        const bool edited = HasUnsavedEdits();
+        bar_->Tell(Messages::FileGone(currentFile_, gone_, edited),
+                   edited ? NoticeBar::Offer::KeepOnly : NoticeBar::Offer::Close);
     }
+    FitToBar();
+}
+
+void EditorWindow::Keep() {
+    kept_ = noticed_;
+    keptFile_ = found_;
+    bar_->hide();
+    FitToBar();
+}
+
+void EditorWindow::CloseNotice() {
+    noticed_.reset();
+    found_.reset();
+    if (bar_->isHidden()) return;
+    bar_->hide();
+    FitToBar();
+}
+
+void EditorWindow::ShowDifferences() {
+    if (!seen_ || !noticed_ || !*noticed_) return;
+    const std::vector<DifferenceRow> rows = DifferenceRows(seen_->regions, **noticed_, WindowRegions());
+    DifferencesWindow window(Messages::DifferencesTitle(currentFile_), Messages::DifferenceHeaders(),
+                             Messages::DifferenceTable(rows, WindowCaptions()), this);
+    window.exec();
+}
+
+void EditorWindow::FitToBar() {
+    // At once rather than at the next turn of the event loop: the window
+    // is never drawn with the bar over the client area or cut off.
+    centralWidget()->layout()->invalidate();
+    centralWidget()->layout()->activate();
+    layout()->invalidate();
+    layout()->activate();
+    // A window low on the screen moves up so that the bar's answers stay on
+    // it (where the platform lets a program place its windows).
+    const QScreen* s = screen();
+    if (s == nullptr || !bar_->isVisible()) return;
+    const QRect available = s->availableGeometry();
+    const int below = frameGeometry().bottom() - available.bottom();
+    if (below > 0) move(x(), std::max(available.top(), y() - below));
 }
 
 void EditorWindow::changeEvent(QEvent* event) {

@@ -20,10 +20,11 @@ class QTabWidget;
 
 namespace quiltmere {
 
-class ChangeNotice;
+class CarryActions;
 class CharacterPage;
 class FileFollower;
 class InventoryPanel;
+class NoticeBar;
 
 class EditorWindow : public QMainWindow, private EditView {
     Q_OBJECT
@@ -74,15 +75,31 @@ private:
     void RefreshMarks();
     Captions WindowCaptions() const;
 
-    // File > Reload, and the notice's Reload: reads the file again.
+    // File > Reload, and the bar's Reload: reads the file again.
     void Reload();
+    // The bar's Merge: reads the file again and takes in what changed there,
+    // keeping the window's edits.
+    void MergeFile();
     // Shows what the file holds now, which becomes what the marks compare
     // with: one step of the history.
     void ShowReloaded(const PartyData& fromFile, const SeenFile& seen);
+    // Shows `values`, taken in from the file as `seen` holds it, which
+    // becomes what the marks compare with: one step of the history, named
+    // by `merged` "Merge" rather than "Reload".
+    void ShowTakenIn(const WindowValues& values, const SeenFile& seen, bool merged);
     // Looks whether another program changed the file's regions, and reloads
     // or tells the user.
     void CheckFile();
     void TellAboutFile();
+    // The bar's Keep My Edits (or Close): not told again about these contents,
+    // and a save writes over them without asking.
+    void Keep();
+    void CloseNotice();
+    // The bar's Differences…: the table of every difference.
+    void ShowDifferences();
+    // The window takes the bar's height while it shows, and its fixed size
+    // again after.
+    void FitToBar();
 
     // What a look at the file found: its regions, or nothing when it is no
     // state file (removed, or something else in its place).
@@ -100,13 +117,18 @@ private:
     std::optional<SeenFile> seen_;
     QString currentFile_;
     QString lastFolder_;
-    // The file's contents the notice tells of, and those the user chose to
-    // keep their edits over: the notice comes again only for others.
+    // The file's contents the bar tells of, and those the user chose to
+    // keep their edits over: the bar comes again only for others.
     std::optional<Contents> noticed_;
     std::optional<Contents> kept_;
+    // The file as the bar tells of it, and as it was when the user kept
+    // their edits over it: until the file changes again, a save writes over
+    // it without asking.
+    std::optional<SeenFile> found_;
+    std::optional<SeenFile> keptFile_;
     FileOutcome gone_;  // why the file could not be read, when it could not
     FileFollower* follower_ = nullptr;  // made once a file has loaded
-    ChangeNotice* notice_ = nullptr;
+    NoticeBar* bar_ = nullptr;
 
     QTabWidget* tbsOptions_ = nullptr;
     CharacterPage* page_ = nullptr;
@@ -115,6 +137,7 @@ private:
     QIcon changedIcon_;  // of a tab whose values differ from the file
     QAction* mnuFileReload_ = nullptr;
     QAction* mnuFileSave_ = nullptr;
+    CarryActions* carry_ = nullptr;  // the Edit menu's copy and paste
 };
 
 }  // namespace quiltmere

@@ -25,10 +25,10 @@ bool HistoryKeys::eventFilter(QObject* watched, QEvent* event) {
         return QObject::eventFilter(watched, event);
     }
     const auto* key = static_cast<QKeyEvent*>(event);
-    const bool menuKey = IsOneOf(key, UndoKeys()) || IsOneOf(key, RedoKeys());
+    const bool menuKey = IsOneOf(key, UndoKeys()) || IsOneOf(key, RedoKeys()) || IsOneOf(key, claimed_);
     if (event->type() == QEvent::ShortcutOverride) {
-        // A text box claims its undo keys before shortcuts are looked up;
-        // left unclaimed, they reach the Edit menu.
+        // A text box claims its undo keys (and may claim others) before
+        // shortcuts are looked up; left unclaimed, they reach the Edit menu.
         if (menuKey) {
             event->ignore();
             return true;
@@ -37,7 +37,7 @@ bool HistoryKeys::eventFilter(QObject* watched, QEvent* event) {
     }
     // A key press of these keys reaches the box only when the menu entry is
     // disabled, and the platform's other undo keys reach it always: the box
-    // must not undo on its own either way.
+    // must not undo on its own either way, nor take a claimed key.
     return menuKey || key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo);
 }
 

@@ -1,6 +1,7 @@
 #include "Messages.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <optional>
 
 #include "ItemNames.h"
@@ -8,6 +9,9 @@
 namespace quiltmere {
 
 namespace {
+
+// How many differences a save's question names before "and n more".
+constexpr qsizetype kFirstFew = 3;
 
 QString Words(const std::string& text) { return QString::fromStdString(text); }
 
@@ -53,8 +57,9 @@ QString Reason(FileTask task, const FileFailure& failure) {
     switch (failure.step) {
         case FileStep::None: break;
         case FileStep::Open:
-            if (failure.kind == FailureKind::NotFound) return Messages::tr("the file does not exist: %1").arg(Cause(failure));
-            if (failure.kind == FailureKind::Folder) return Messages::tr("it is a folder, not a file: %1").arg(Cause(failure));
+            // The system's words would only say these again.
+            if (failure.kind == FailureKind::NotFound) return Messages::tr("the file does not exist");
+            if (failure.kind == FailureKind::Folder) return Messages::tr("it is a folder, not a file");
             return (load ? Messages::tr("the file could not be opened for reading: %1")
                          : Messages::tr("the file could not be opened for writing: %1"))
                 .arg(Cause(failure));
@@ -121,6 +126,9 @@ QString Messages::Failed(FileTask task, const QString& file, const FileOutcome& 
         case FileTask::Reload:
             return tr("Could not reload \"%1\":\n%2.\n\nYour changes are still in the editor.")
                 .arg(shown, Outcome(task, outcome));
+        case FileTask::Merge:
+            return tr("Could not merge \"%1\":\n%2.\n\nYour changes are still in the editor.")
+                .arg(shown, Outcome(task, outcome));
         case FileTask::Save: break;
     }
     return tr("Could not save \"%1\":\n%2.\n\nYour changes are still in the editor; save again once the cause is fixed.")
@@ -128,12 +136,23 @@ QString Messages::Failed(FileTask task, const QString& file, const FileOutcome& 
 }
 
 QString Messages::ChangedOnDisk(const QString& file, const QStringList& lines) {
-    const QStringList what =
-        lines.isEmpty() ? QStringList{tr("Another file with the same values has taken its place.")} : lines;
+    QString what = tr("Another file with the same values has taken its place.");
+    if (lines.size() == 1) {
+        what = tr("1 value differs:\n%1").arg(lines[0]);
+    } else if (lines.size() > 1) {
+        what = tr("%1 values differ:\n%2").arg(lines.size()).arg(lines.mid(0, kFirstFew).join(QLatin1Char('\n')));
+        if (lines.size() > kFirstFew) {
+            what += QLatin1Char('\n') + tr("and %1 more (Show Details lists them all)").arg(lines.size() - kFirstFew);
+        }
+    }
     return tr("The party, inventory or money in \"%1\" changed on disk since it was loaded, "
               "for example by the emulator saving into this slot.\n\n%2\n\n"
               "Save your edits over them, or cancel and keep your edits in the editor?")
-        .arg(QDir::toNativeSeparators(file), what.join(QLatin1Char('\n')));
+        .arg(QDir::toNativeSeparators(file), what);
+}
+
+QString Messages::ChangedOnDiskDetails(const QStringList& lines) {
+    return lines.size() > kFirstFew ? lines.join(QLatin1Char('\n')) : QString();
 }
 
 QString Messages::SaveOverChanges() { return tr("&Save Over Them"); }
@@ -153,46 +172,158 @@ QString Messages::ShownValue(std::string_view field, std::int32_t value) {
     return QString::number(value);
 }
 
+QString Messages::DifferenceName(const Difference& d, const Captions& captions) {
+    switch (d.kind) {
+        case Difference::Kind::Field: return tr("%1 %2").arg(captions.member(d.member), captions.field(d.field));
+        case Difference::Kind::Unshown: return tr("%1 bytes that the window does not show").arg(captions.member(d.member));
+        case Difference::Kind::Slot: return tr("Item #%1").arg(d.slot);
+        case Difference::Kind::Money: break;
+    }
+    return tr("Money");
+}
+
+namespace {
+
+// A value of the difference's kind in words: the file's, the window's or
+// the one before.
+QString ValueOf(const Difference& d, std::int32_t value) {
+    switch (d.kind) {
+        case Difference::Kind::Field: return Messages::ShownValue(d.field, value);
+        case Difference::Kind::Unshown: return Messages::tr("other bytes");
+        case Difference::Kind::Slot: return Messages::Item(value);
+        case Difference::Kind::Money: break;
+    }
+    return QString::number(value);
+}
+
+}  // namespace
+
 QStringList Messages::DifferenceLines(const std::vector<Difference>& differences, const Captions& captions) {
     QStringList lines;
     for (const Difference& d : differences) {
-        switch (d.kind) {
-            case Difference::Kind::Field:
-                lines << tr("%1 %2: %3 in the file, %4 here")
-                             .arg(captions.member(d.member), captions.field(d.field), ShownValue(d.field, d.inFile),
-                                  ShownValue(d.field, d.here));
-                break;
-            case Difference::Kind::Unshown:
-                lines << tr("%1: bytes that the window does not show").arg(captions.member(d.member));
-                break;
-            case Difference::Kind::Slot:
-                lines << tr("Item #%1: %2 in the file, %3 here").arg(d.slot).arg(Item(d.inFile), Item(d.here));
-                break;
-            case Difference::Kind::Money:
-                lines << tr("Money: %1 in the file, %2 here").arg(d.inFile).arg(d.here);
-                break;
+        if (d.kind == Difference::Kind::Unshown) {
+            lines << tr("%1: bytes that the window does not show").arg(captions.member(d.member));
+        } else {
+            lines << tr("%1: %2 in the file, %3 here")
+                         .arg(DifferenceName(d, captions), ValueOf(d, d.inFile), ValueOf(d, d.here));
         }
     }
     return lines;
 }
 
-QString Messages::NoticeTitle() { return tr("File Changed on Disk"); }
-
-QString Messages::FileChanged(const QString& file, const QStringList& lines) {
-    return tr("Another program, for example the emulator saving into this slot, changed the party, inventory or "
-              "money in \"%1\". The window has edits that are not saved.\n\n%2\n\n"
-              "Reload to show what the file holds now, or keep your edits in the window.")
-        .arg(QDir::toNativeSeparators(file), lines.join(QLatin1Char('\n')));
+QStringList Messages::DifferenceHeaders() {
+    return {tr("Value"), tr("In the File"), tr("In the Window"), tr("Before (Changed in Both)")};
 }
 
-QString Messages::FileGone(const QString& file, const FileOutcome& outcome) {
-    return tr("\"%1\" can no longer be read as a state file: %2.\n\n"
-              "Your edits stay in the window; saving fails until the file is back.")
-        .arg(QDir::toNativeSeparators(file), Outcome(FileTask::Reload, outcome));
+std::vector<QStringList> Messages::DifferenceTable(const std::vector<DifferenceRow>& rows, const Captions& captions) {
+    std::vector<QStringList> table;
+    table.reserve(rows.size());
+    for (const DifferenceRow& row : rows) {
+        const Difference& d = row.difference;
+        QString before;
+        if (row.conflict) before = ValueOf(d, row.before);
+        table.push_back({DifferenceName(d, captions), ValueOf(d, d.inFile), ValueOf(d, d.here), before});
+    }
+    return table;
+}
+
+QString Messages::DifferencesTitle(const QString& file) {
+    return tr("Differences: %1").arg(QFileInfo(file).fileName());
+}
+
+QString Messages::NoticeTitle() { return tr("File Changed on Disk"); }
+
+QString Messages::FileChanged(const QString& file, const Merged& merged, bool edited) {
+    const QString name = QFileInfo(file).fileName();
+    QString text = merged.changedThere == 1
+                       ? tr("The emulator saved into %1: 1 value changed there.").arg(name)
+                       : tr("The emulator saved into %1: %2 values changed there.").arg(name).arg(merged.changedThere);
+    text += QLatin1Char(' ');
+    if (!edited) {
+        text += tr("Nothing is edited in the window; Merge or Reload shows the file's values.");
+    } else if (merged.kept == 0) {
+        text += tr("Your edits hold what the file holds now; Merge takes in the rest.");
+    } else if (merged.conflicts == 0) {
+        text += merged.kept == 1 ? tr("Merge keeps your edit.") : tr("Merge keeps your %1 edits.").arg(merged.kept);
+    } else if (merged.kept == 1) {
+        text += tr("Merge keeps your edit, which was changed there too.");
+    } else {
+        text += (merged.conflicts == 1 ? tr("Merge keeps your %1 edits; 1 of them was changed there too.")
+                                       : tr("Merge keeps your %1 edits; %2 of them were changed there too."))
+                    .arg(merged.kept)
+                    .arg(merged.conflicts);
+    }
+    return text;
+}
+
+QString Messages::FileGone(const QString& file, const FileOutcome& outcome, bool edited) {
+    QString text = tr("\"%1\" can no longer be read as a state file: %2.")
+                       .arg(QDir::toNativeSeparators(file), Outcome(FileTask::Reload, outcome));
+    if (edited) text += QLatin1Char(' ') + tr("Your edits stay in the window; saving fails until the file is back.");
+    return text;
 }
 
 QString Messages::ReloadButton() { return tr("&Reload"); }
 
 QString Messages::KeepButton() { return tr("&Keep My Edits"); }
+
+QString Messages::MergeButton() { return tr("&Merge"); }
+
+QString Messages::DifferencesButton() { return tr("&Differences…"); }
+
+QString Messages::CloseButton() { return tr("&Close"); }
+
+QString Messages::MemberWords(const std::vector<ShownStatistic>& statistics) {
+    QStringList words;
+    for (const ShownStatistic& s : statistics) {
+        words << tr("%1 %2").arg(s.caption, s.values.join(QStringLiteral(" / ")));
+    }
+    return words.join(QStringLiteral(", "));
+}
+
+QString Messages::InventoryWords(const Inventory& items) {
+    constexpr std::size_t kSlotsToALine = 8;
+    QStringList lines;
+    QStringList line;
+    for (std::size_t slot = 1; slot <= items.size(); ++slot) {
+        line << tr("Item #%1 %2").arg(slot).arg(Item(items[slot - 1]));
+        if (slot % kSlotsToALine == 0 || slot == items.size()) {
+            lines << line.join(QStringLiteral(", "));
+            line.clear();
+        }
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString Messages::PasteRefused(CarryKind wanted, const Carried& read) {
+    const bool member = wanted == CarryKind::Member;
+    const QString what = member ? tr("member") : tr("inventory");
+    QString why;
+    switch (read.problem) {
+        case CarryProblem::None: return {};
+        case CarryProblem::NotCarried:
+            why = member ? tr("the clipboard holds no member copied by Quiltmere")
+                         : tr("the clipboard holds no inventory copied by Quiltmere");
+            break;
+        case CarryProblem::OtherKind:
+            why = member ? tr("the clipboard holds an inventory, not a member")
+                         : tr("the clipboard holds a member, not an inventory");
+            break;
+        case CarryProblem::CutOff:
+            why = tr("the %1 on the clipboard is cut off before its end line").arg(what);
+            break;
+        case CarryProblem::Malformed:
+            why = tr("the %1 on the clipboard is not in the form Quiltmere copies").arg(what);
+            break;
+        case CarryProblem::WrongLength:
+            why = tr("the %1 on the clipboard has %2 bytes, not %3").arg(what).arg(read.found).arg(CarrySize(wanted));
+            break;
+        case CarryProblem::WrongCheck:
+            why = tr("the bytes of the %1 on the clipboard do not match their check, so some changed on the way")
+                      .arg(what);
+            break;
+    }
+    return tr("Nothing was pasted: %1.").arg(why);
+}
 
 }  // namespace quiltmere

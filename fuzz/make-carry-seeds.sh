@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Writes the seed inputs of the carried-text fuzzer into fuzz/corpus/carry_text:
+# a member's and an inventory's text as the editor copies them, with their
+# CRC-32 (taken from gzip's trailer), one without its whitespace, and one cut
+# off, so that the fuzzer starts from texts that are read to their end.
+set -euo pipefail
+out="$(dirname "$0")/corpus/carry_text"
+mkdir -p "$out"
+
+# `count` bytes counting up from `first`, wrapping past 255.
+counting() {
+    local i oct
+    for ((i = 0; i < $2; i++)); do
+        printf -v oct '%03o' $((($1 + i) % 256))
+        printf "\\$oct"
+    done
+}
+# The bytes on standard input as upper-case hexadecimal, 16 to a line.
+hex_lines() { od -An -v -tx1 | tr 'a-f' 'A-F' | sed 's/^ //'; }
+# Their CRC-32 in hexadecimal: gzip ends with it, low byte first.
+crc32() { gzip -c | tail -c 8 | head -c 4 | od -An -v -tx1 | tr 'a-f' 'A-F' | awk '{print $4 $3 $2 $1}'; }
+
+# text KIND FIRST COUNT WORDS
+text() {
+    printf 'Quiltmere %s\n%s\nBytes %d, CRC-32 %s:\n' "$1" "$4" "$3" "$(counting "$2" "$3" | crc32)"
+    counting "$2" "$3" | hex_lines
+    printf 'End of Quiltmere %s\n' "$1"
+}
+
+text member 200 68 'HP 200 / 1002, Atk 34, Held Item #1 18-G.Needle' > "$out/member"
+text inventory 41 32 'Item #1 41-DrgnBean, Item #2 42-Valium' > "$out/inventory"
+text member 0 68 '' | tr -d ' \n' > "$out/member-squeezed"
+text member 128 68 'HP 1 / 2' | head -c 150 > "$out/member-cut-off"

@@ -1,0 +1,61 @@
+// The Edit menu's entries that carry a party member or the inventory from
+// one state file to another through the system clipboard: Copy Member
+// (Ctrl+Shift+C), Paste Member (Ctrl+Shift+V), Copy Inventory and Paste
+// Inventory. A copy puts the raw bytes under a type of the program's own,
+// for another running editor, and a text a person can read and share; a
+// paste takes either, and is one step of the window's history.
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <functional>
+
+#include "EditCommands.h"
+#include "PartyData.h"
+
+class QAction;
+class QMenu;
+
+namespace quiltmere {
+
+class HistoryKeys;
+
+// The clipboard's types for the raw bytes of a member's record and of the
+// inventory.
+QString MemberMimeType();     // application/x-quiltmere-member
+QString InventoryMimeType();  // application/x-quiltmere-inventory
+
+class CarryActions : public QObject {
+    Q_OBJECT
+
+public:
+    // What the entries need of the window, asked for when they run.
+    struct Window {
+        // A member's shown values in words (Messages::MemberWords).
+        std::function<QString(const CharRecord&)> memberWords;
+        // The inventory slot on display, 1 to 32.
+        std::function<int()> slot;
+        // Tells the user why a paste changed nothing.
+        std::function<void(const QString&)> warn;
+    };
+
+    // Adds the four entries to `menu`, disabled, and leaves their keys to
+    // the menu in the boxes `historyKeys` watches. Pastes go into `history`.
+    CarryActions(QMenu& menu, HistoryKeys& historyKeys, EditHistory& history, Window window, QObject* parent);
+
+    // Enables the entries once a file has loaded.
+    void SetEnabled(bool enabled);
+
+private:
+    void CopyMember();
+    void PasteMember();
+    void CopyInventory();
+    void PasteInventory();
+
+    EditHistory& history_;
+    Window window_;
+    QList<QAction*> actions_;
+};
+
+}  // namespace quiltmere
