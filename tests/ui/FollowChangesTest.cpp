@@ -15,6 +15,7 @@
 #include "FileFollower.h"
 #include "OtherProgram.h"
 #include "PartyFile.h"
+#include "PlacedFile.h"
 #include "QtPath.h"
 #include "StateLayout.h"
 
@@ -77,19 +78,16 @@ const FolderSwap kSwaps[] = {
 class FollowFolderSwap : public testing::TestWithParam<FolderSwap> {};
 
 TEST_P(FollowFolderSwap, TheFileInTheNewFolderIsFollowedAtOnce) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows tells of no folder renamed away; the look when the window is next activated finds it";
+#endif
     test::ScratchDir dir;
-    const fs::path folder = dir.path() / "states";
-    fs::create_directory(folder);
-    const fs::path file = folder / "slot.st2";
-    test::WriteBytes(file, test::MakePartyFile());
+    const fs::path file = test::PlaceFile(dir, {"states", u8"states", u8"slot.st2"}, test::MakePartyFile());
+    const fs::path folder = file.parent_path();
     test::EditorDriver editor;
     editor.LoadThroughDialog(test::QPath(file));
     ASSERT_EQ(editor.window().CurrentFile(), test::QPath(file));
     editor.Activate();
-
-#ifdef _WIN32
-    GTEST_SKIP() << "Windows tells of no folder renamed away; the look when the window is next activated finds it";
-#endif
     auto* follower = editor.window().findChild<FileFollower*>();
     ASSERT_NE(follower, nullptr);
 
