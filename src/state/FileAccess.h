@@ -3,7 +3,8 @@
 // SystemFiles is the platform's own (SystemFilesPosix.cpp or
 // SystemFilesWindows.cpp, chosen by the build); a test or a fuzz target
 // passes a FileSystem of its own, such as a file held in memory or one that
-// fails a chosen call.
+// fails a chosen call. FileNotices, from the same files, tells when another
+// program has finished writing a file.
 #pragma once
 
 #include <cstddef>
@@ -97,5 +98,48 @@ class SystemFiles final : public FileSystem {
 public:
     Opened Open(const std::filesystem::path& path, Access access) override;
 };
+
+// What the system tells at once of a file followed, beyond what a folder's
+// or a file's change notice says: that a program which had the file open
+// for writing has closed it (a write into it is complete), and that the
+// folder holding it was renamed or removed (the file is gone from its name
+// without any notice for the file itself). On Linux that is inotify's
+// IN_CLOSE_WRITE on the file and IN_MOVE_SELF and IN_DELETE_SELF on its
+// folder; where the platform tells no such thing (Windows), nothing is ever
+// told and the caller waits for a quiet moment after a change instead. The
+// watches hold nothing that stops the file or its folder from being
+// replaced, renamed or removed.
+class FileNotices {
+public:
+    struct Told {
+        bool closed = false;       // the file, after writing
+        bool folderMoved = false;  // renamed or removed
+    };
+
+    virtual ~FileNotices() = default;
+    // Watches the file that stands under `file` now, and its folder, in
+    // place of those watched before; false when no file is watched (none
+    // there, or no such notices on this platform).
+    virtual bool Watch(const std::filesystem::path& file) = 0;
+    // Stops watching.
+    virtual void Stop() = 0;
+    // A descriptor that becomes readable when notices wait, for the caller's
+    // event loop; -1 when there are none to wait for.
+    virtual int Descriptor() const = 0;
+    // Takes every notice that waits.
+    virtual Told Take() = 0;
+};
+
+// Where the platform tells of neither.
+class NoFileNotices final : public FileNotices {
+public:
+    bool Watch(const std::filesystem::path&) override { return false; }
+    void Stop() override {}
+    int Descriptor() const override { return -1; }
+    Told Take() override { return {}; }
+};
+
+// The platform's notices.
+std::unique_ptr<FileNotices> SystemFileNotices();
 
 }  // namespace quiltmere

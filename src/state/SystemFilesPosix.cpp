@@ -1,8 +1,13 @@
 // SystemFiles on POSIX: open(2), fstat(2), pread(2), pwrite(2),
-// fdatasync(2) and close(2) on one file descriptor.
+// fdatasync(2) and close(2) on one file descriptor. FileNotices on Linux:
+// inotify(7), IN_CLOSE_WRITE on the file and IN_MOVE_SELF and IN_DELETE_SELF
+// on its folder.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef __linux__
+#include <sys/inotify.h>
+#endif
 
 #include <cerrno>
 #include <cstring>
@@ -80,7 +85,75 @@ private:
     int fd_;
 };
 
+#ifdef __linux__
+class InotifyNotices final : public FileNotices {
+public:
+    InotifyNotices() : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {}
+    ~InotifyNotices() override {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    InotifyNotices(const InotifyNotices&) = delete;
+    InotifyNotices& operator=(const InotifyNotices&) = delete;
+
+    bool Watch(const std::filesystem::path& file) override {
+        if (fd_ < 0) return false;
+        // A watch belongs to the file or folder (the inode), not to its
+        // name: a file renamed over the old one needs a watch of its own.
+        // Watching the same one again gives the same watch.
+        Set(file_, file, IN_CLOSE_WRITE);
+        Set(folder_, file.parent_path(), IN_MOVE_SELF | IN_DELETE_SELF | IN_ONLYDIR);
+        return file_ >= 0;
+    }
+
+    void Stop() override {
+        for (int* wd : {&file_, &folder_}) {
+            if (*wd >= 0) ::inotify_rm_watch(fd_, *wd);
+            *wd = -1;
+        }
+    }
+
+    int Descriptor() const override { return fd_; }
+
+    Told Take() override {
+        Told told;
+        alignas(inotify_event) char buffer[4096];
+        for (;;) {
+            const ssize_t got = ::read(fd_, buffer, sizeof buffer);
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) break;  // EAGAIN: nothing more waits
+            for (ssize_t at = 0; at < got;) {
+                inotify_event event;
+                std::memcpy(&event, buffer + at, sizeof event);
+                if (event.wd == file_ && (event.mask & IN_CLOSE_WRITE) != 0) told.closed = true;
+                if (event.wd == folder_ && (event.mask & (IN_MOVE_SELF | IN_DELETE_SELF)) != 0) told.folderMoved = true;
+                at += static_cast<ssize_t>(sizeof event + event.len);
+            }
+        }
+        return told;
+    }
+
+private:
+    void Set(int& wd, const std::filesystem::path& path, std::uint32_t mask) {
+        const int now = ::inotify_add_watch(fd_, path.c_str(), mask);
+        if (wd >= 0 && wd != now) ::inotify_rm_watch(fd_, wd);
+        wd = now;
+    }
+
+    int fd_;
+    int file_ = -1;
+    int folder_ = -1;
+};
+#endif
+
 }  // namespace
+
+std::unique_ptr<FileNotices> SystemFileNotices() {
+#ifdef __linux__
+    return std::make_unique<InotifyNotices>();
+#else
+    return std::make_unique<NoFileNotices>();
+#endif
+}
 
 Opened SystemFiles::Open(const std::filesystem::path& path, Access access) {
     // O_NONBLOCK: a FIFO put in the file's place opens at once instead of

@@ -140,4 +140,8 @@ Opened SystemFiles::Open(const std::filesystem::path& path, Access access) {
     return {std::make_unique<WindowsFile>(handle), OpenProblem::None, {}};
 }
 
+// Windows tells of changes in a folder, never of a file's close: the editor
+// waits for a quiet moment after a change instead.
+std::unique_ptr<FileNotices> SystemFileNotices() { return std::make_unique<NoFileNotices>(); }
+
 }  // namespace quiltmere

@@ -432,7 +432,7 @@ TEST(FollowedFile, AndItsFolderCanBeRenamedAndRemoved) {
         return notice != nullptr && notice->isVisible();
     };
     // The user comes back to the editor from another program's window.
-    const auto comeBack = [&editor] {
+    [[maybe_unused]] const auto comeBack = [&editor] {
         QWidget elsewhere;
         elsewhere.show();
         elsewhere.activateWindow();
@@ -466,13 +466,18 @@ TEST(FollowedFile, AndItsFolderCanBeRenamedAndRemoved) {
         EXPECT_TRUE(Eventually([&] { return !noticeShown(); })) << "the file is back";
     }
 
-    // A folder renamed as a whole may bring no notice: the look when the
-    // user comes back to the window finds the file gone from its name.
+    // A folder renamed as a whole: on Linux the system tells of it; on
+    // Windows, which does not, the look when the user comes back to the
+    // window finds the file gone from its name.
     act("renaming the folder", [&](std::error_code& e) { fs::rename(folder, renamedFolder, e); });
+#ifdef _WIN32
     comeBack();
+#endif
     EXPECT_TRUE(Eventually(noticeShown)) << "the file is gone from its name";
     act("renaming the folder back", [&](std::error_code& e) { fs::rename(renamedFolder, folder, e); });
+#ifdef _WIN32
     comeBack();
+#endif
     EXPECT_TRUE(Eventually([&] { return !noticeShown(); })) << "the file is back";
 
     act("removing the file", [&](std::error_code& e) { fs::remove(file, e); });

@@ -11,6 +11,7 @@
 #include "HistoryKeys.h"
 #include "ItemList.h"
 #include "ItemNames.h"
+#include "KeepPlace.h"
 #include "Marks.h"
 #include "Messages.h"
 #include "NumberRules.h"
@@ -160,7 +161,8 @@ void CharacterPage::Display(int member) {
         data_.CurChar = static_cast<std::uint8_t>(member);
         const CharRecord record = data_.Chars(member);
         chkAilments_->setChecked(record.Status == 0);
-        for (const Box& box : boxes_) box.edit->setText(QString::number(FieldValue(record, box.field)));
+        // A box keeps the user's cursor and selection where it can.
+        for (const Box& box : boxes_) SetTextKeepingPlace(box.edit, QString::number(FieldValue(record, box.field)));
         cboHItem_[0]->setCurrentIndex(record.HeldItem1);
         cboHItem_[1]->setCurrentIndex(record.HeldItem2);
     }

@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
@@ -24,10 +25,12 @@
 #include "BusyCursor.h"
 #include "CarryActions.h"
 #include "CharacterPage.h"
+#include "CommandKeys.h"
 #include "Differences.h"
 #include "DifferencesWindow.h"
 #include "FileFollower.h"
 #include "InventoryPanel.h"
+#include "ItemList.h"
 #include "ItemNames.h"
 #include "LeadingNumber.h"
 #include "Marks.h"
@@ -103,6 +106,10 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
     BuildMenus();
     BuildTabStrips(client);
     SetFocusOrder();
+    // A key held with Alt or Ctrl that no action takes types nothing.
+    auto* commandKeys = new CommandKeys(this);
+    for (QLineEdit* box : client->findChildren<QLineEdit*>()) commandKeys->Watch(box);
+    for (ItemList* list : client->findChildren<ItemList*>()) commandKeys->Watch(list);
 
     // Fixed size: the window is exactly the menu bar above the client area.
     layout()->setSizeConstraint(QLayout::SetFixedSize);

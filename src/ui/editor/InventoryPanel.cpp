@@ -11,6 +11,7 @@
 #include "HistoryKeys.h"
 #include "ItemList.h"
 #include "ItemNames.h"
+#include "KeepPlace.h"
 #include "Marks.h"
 #include "Messages.h"
 #include "MoneyCodec.h"
@@ -102,7 +103,7 @@ void InventoryPanel::SelectSlot(int slot) {
 
 void InventoryPanel::ShowMoney(const QString& text) {
     money_ = text;
-    txtMoney_->setText(text);
+    SetTextKeepingPlace(txtMoney_, text);
 }
 
 QString InventoryPanel::MoneyText() const { return txtMoney_->text(); }

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 
+#include "CommandKeys.h"
+
 namespace quiltmere {
 
 namespace {
@@ -11,10 +13,8 @@ namespace {
 // The text a key types into a search, or an empty text for a key that is no
 // part of one (a shortcut, a movement, the space that opens the list).
 QString SearchText(const QKeyEvent* key) {
-    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return {};
-    const QString text = key->text();
-    if (text.isEmpty() || !text.front().isPrint() || text.front().isSpace()) return {};
-    return text;
+    if (!TypesText(*key) || key->text().front().isSpace()) return {};
+    return key->text();
 }
 
 // The part of an entry a search compares with: the name after the number

@@ -1,0 +1,186 @@
+// Following the file: the time from another program's write (the file
+// written and closed) to its new value shown in the window's box, against
+// one File > Reload of the same file (read and shown in the box); in both,
+// the painting that follows is left out of the time. And what following costs
+// the editor while a program writes the file 50 times a second: the
+// processor time of the window's thread as a share of the time that passed.
+#include <benchmark/benchmark.h>
+
+#include <time.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QEventLoop>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "EditorWindow.h"
+#include "FileFollower.h"
+#include "RatioReporter.h"
+#include "StateFixture.h"
+#include "StateLayout.h"
+
+namespace q = quiltmere;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t kAtk = q::kPartyOffset + 26;  // Chr #1's, on display
+
+// An editor showing a generated state file, with nothing edited: every
+// write is taken in as it comes.
+struct FollowingEditor {
+    explicit FollowingEditor(bool shown = true) {
+        bytes = q::test::MakeStateBytes(16 * 1024, 5);
+        file = dir.File("bench.st0", bytes);
+        if (shown) window.show();
+        window.LoadFile(QString::fromStdString(file.string()));
+        atk = window.findChild<QLineEdit*>("txtAtk");
+        reload = window.findChild<QAction*>("mnuFileReload");
+        follower = window.findChild<q::FileFollower*>();
+    }
+
+    // The emulator's save: the whole state written in place, with Chr #1's
+    // Atk at `value`, and closed.
+    void Write(std::uint8_t value) {
+        bytes[kAtk] = value;
+        std::fstream out(file, std::ios::in | std::ios::out | std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+
+    // The next value to write, never the one shown.
+    std::uint8_t Next() { return static_cast<std::uint8_t>(bytes[kAtk] % 200 + 1); }
+
+    bool Shows(std::uint8_t value) const { return atk->text() == QString::number(value); }
+
+    q::test::ScratchDir dir;
+    q::test::Bytes bytes;
+    fs::path file;
+    q::EditorWindow window;
+    QLineEdit* atk = nullptr;
+    QAction* reload = nullptr;
+    q::FileFollower* follower = nullptr;
+};
+
+void WriteToShown(benchmark::State& state) {
+    FollowingEditor editor;
+    if (editor.atk == nullptr || editor.follower == nullptr) {
+        state.SkipWithError("no editor following the file");
+        return;
+    }
+    for (auto _ : state) {
+        // What the last iteration left to do (painting what it showed), as
+        // the reload below leaves it too.
+        state.PauseTiming();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        const std::uint8_t value = editor.Next();
+        QEventLoop loop;
+        const auto shown = QObject::connect(editor.atk, &QLineEdit::textChanged, &loop, [&] {
+            if (editor.Shows(value)) loop.quit();
+        });
+        QTimer never;  // in case it is never shown; gone with the iteration
+        never.setSingleShot(true);
+        QObject::connect(&never, &QTimer::timeout, &loop, &QEventLoop::quit);
+        never.start(2000);
+        editor.Write(value);
+        if (!editor.Shows(value)) loop.exec();
+        QObject::disconnect(shown);
+        if (!editor.Shows(value)) {
+            state.SkipWithError("the write was not shown");
+            return;
+        }
+    }
+}
+
+void FileReload(benchmark::State& state) {
+    FollowingEditor editor;
+    if (editor.reload == nullptr || editor.follower == nullptr) {
+        state.SkipWithError("no File > Reload");
+        return;
+    }
+    // Only the reload takes the writes in.
+    const QSignalBlocker quiet(editor.follower);
+    for (auto _ : state) {
+        state.PauseTiming();
+        const std::uint8_t value = editor.Next();
+        editor.Write(value);
+        // The notices of the write, unheard, and what the last iteration
+        // left to do (painting what it showed).
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        editor.reload->trigger();
+        if (!editor.Shows(value)) {
+            state.SkipWithError("the reload did not show the write");
+            return;
+        }
+    }
+}
+
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+constexpr auto kPeriod = std::chrono::milliseconds(20);
+constexpr int kWrites = 100;
+
+// Two seconds of a writer saving 50 times a second; the window's thread's
+// processor time against the time that passed, in per cent of one core.
+// With the window shown (argument 1) that includes painting every value
+// shown; hidden (0), only the following and the reloads.
+void BurstOf50WritesASecond(benchmark::State& state) {
+    FollowingEditor editor(state.range(0) != 0);
+    int shown = 0;
+    QObject::connect(editor.atk, &QLineEdit::textChanged, [&shown] { ++shown; });
+    double cpuShare = 0;
+    for (auto _ : state) {
+        shown = 0;
+        std::atomic<bool> done = false;
+        const double cpuBefore = ThreadSeconds();
+        const auto start = std::chrono::steady_clock::now();
+        // The writer writes its own copy: the window's thread only reads.
+        std::thread writer([&done, start, file = editor.file, bytes = editor.bytes]() mutable {
+            for (int i = 1; i <= kWrites; ++i) {
+                std::this_thread::sleep_until(start + i * kPeriod);
+                bytes[kAtk] = static_cast<std::uint8_t>(i);
+                std::fstream out(file, std::ios::in | std::ios::out | std::ios::binary);
+                out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+            }
+            done = true;
+        });
+        QEventLoop loop;
+        QTimer::singleShot(kWrites * kPeriod + std::chrono::milliseconds(300), &loop, &QEventLoop::quit);
+        loop.exec();
+        writer.join();
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        cpuShare = (ThreadSeconds() - cpuBefore) / wall;
+        state.SetIterationTime(wall);
+        if (!done || !editor.Shows(kWrites)) state.SkipWithError("the last write was not shown");
+    }
+    state.counters["cpu_percent_of_a_core"] = 100 * cpuShare;
+    state.counters["shown_per_write"] = static_cast<double>(shown) / kWrites;
+}
+
+BENCHMARK(WriteToShown)->UseRealTime()->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(FileReload)->UseRealTime()->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BurstOf50WritesASecond)->Arg(1)->Arg(0)->UseManualTime()->Iterations(1)->Repetitions(3);
+
+const q::bench::Comparison kComparisons[] = {
+    {"WriteToShown", "FileReload", 3.0},
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    return q::bench::RunComparisons(argc, argv, kComparisons);
+}

@@ -1,0 +1,51 @@
+#include "CommandKeys.h"
+
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QMetaEnum>
+#include <QWidget>
+
+namespace quiltmere {
+
+namespace {
+
+// A key that comes with a character, printable or a space.
+bool HasCharacter(const QKeyEvent& key) { return !key.text().isEmpty() && key.text().front().isPrint(); }
+
+// One of the platform's standard keys (Ctrl+A selects all, Ctrl+V pastes),
+// which a box takes as its own command.
+bool IsStandardKey(const QKeyEvent& key) {
+    const QMetaEnum keys = QMetaEnum::fromType<QKeySequence::StandardKey>();
+    for (int i = 0; i < keys.keyCount(); ++i) {
+        const auto standard = static_cast<QKeySequence::StandardKey>(keys.value(i));
+        if (standard != QKeySequence::UnknownKey && key.matches(standard)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool TypesText(const QKeyEvent& key) {
+    if (!HasCharacter(key)) return false;
+    const Qt::KeyboardModifiers held = key.modifiers();
+    const bool altGr = held.testFlag(Qt::GroupSwitchModifier) ||
+                       (held & (Qt::ControlModifier | Qt::AltModifier)) == (Qt::ControlModifier | Qt::AltModifier);
+    return altGr || !(held & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
+void CommandKeys::Watch(QWidget* widget) { widget->installEventFilter(this); }
+
+bool CommandKeys::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        // Only keys with a character are held back: Alt+Down still opens a
+        // list, Ctrl+Left still moves by a word, Ctrl+A still selects all.
+        if (HasCharacter(*key) && !TypesText(*key) && !IsStandardKey(*key)) {
+            event->ignore();  // the window's own handling may still see it
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace quiltmere

@@ -1,0 +1,118 @@
+// The editor keeps up with the file as another program goes on writing it:
+// a writer that never pauses is still shown while it writes, and a folder
+// that another takes the place of is followed into the new one, without
+// the user coming back to the window.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTest>
+#include <fstream>
+#include <functional>
+
+#include "EditorDriver.h"
+#include "FileFollower.h"
+#include "OtherProgram.h"
+#include "PartyFile.h"
+#include "PlacedFile.h"
+#include "QtPath.h"
+#include "StateLayout.h"
+
+namespace quiltmere {
+namespace {
+
+namespace fs = std::filesystem;
+using test::Bytes;
+
+constexpr std::size_t kAtk = kPartyOffset + 26;  // Chr #1's, 24 in the fixture
+
+TEST(FollowABurst, AWriterThatNeverPausesIsShownWhileItWrites) {
+    test::ScratchDir dir;
+    const fs::path file = dir.File("burst.st0", test::MakePartyFile());
+    test::EditorDriver editor;
+    editor.LoadThroughDialog(test::QPath(file));
+    ASSERT_EQ(editor.window().CurrentFile(), test::QPath(file));
+
+    // The writer holds the file open and writes Atk every 20 ms, so that no
+    // pause after a write is ever quiet and no close ever comes.
+    std::fstream writer(file, std::ios::in | std::ios::out | std::ios::binary);
+    ASSERT_TRUE(writer.is_open());
+    QElapsedTimer writing;
+    writing.start();
+    int value = 100;
+    bool shown = false;
+    while (!shown && writing.elapsed() < test::kNoticeWait) {
+        writer.seekp(static_cast<std::streamoff>(kAtk));
+        writer.put(static_cast<char>(++value));
+        ASSERT_TRUE(writer.flush());
+        QTest::qWait(20);
+        shown = editor.Text("txtAtk") != "24";
+    }
+    ASSERT_TRUE(shown) << "nothing shown in " << writing.elapsed() << " ms of writes";
+    const int atk = editor.Text("txtAtk").toInt();
+    EXPECT_GT(atk, 100) << "a value the writer wrote";
+    EXPECT_LE(atk, value);
+}
+
+// How a new folder comes to stand under the name of the one renamed away.
+struct FolderSwap {
+    const char* name;
+    void (*bring)(const fs::path& folder, const fs::path& scratch, const Bytes& state);
+};
+void PrintTo(const FolderSwap& s, std::ostream* os) { *os << s.name; }
+
+const FolderSwap kSwaps[] = {
+    {"made_anew", [](const fs::path& folder, const fs::path&, const Bytes& state) {
+         fs::create_directory(folder);
+         test::WriteBytes(folder / "slot.st2", state);
+     }},
+    {"renamed_in", [](const fs::path& folder, const fs::path& scratch, const Bytes& state) {
+         const fs::path made = scratch / "elsewhere";
+         fs::create_directory(made);
+         test::WriteBytes(made / "slot.st2", state);
+         fs::rename(made, folder);
+     }},
+};
+
+class FollowFolderSwap : public testing::TestWithParam<FolderSwap> {};
+
+TEST_P(FollowFolderSwap, TheFileInTheNewFolderIsFollowedAtOnce) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows tells of no folder renamed away; the look when the window is next activated finds it";
+#endif
+    test::ScratchDir dir;
+    const fs::path file = test::PlaceFile(dir, {"states", u8"states", u8"slot.st2"}, test::MakePartyFile());
+    const fs::path folder = file.parent_path();
+    test::EditorDriver editor;
+    editor.LoadThroughDialog(test::QPath(file));
+    ASSERT_EQ(editor.window().CurrentFile(), test::QPath(file));
+    editor.Activate();
+    auto* follower = editor.window().findChild<FileFollower*>();
+    ASSERT_NE(follower, nullptr);
+
+    // The window stays active throughout: no look when the user comes back
+    // helps here. The new folder comes after the editor has seen the old
+    // one go, so that only a watch above it can tell.
+    const fs::path away = dir.path() / "states.old";
+    QSignalSpy looked(follower, &FileFollower::MayHaveChanged);
+    fs::rename(folder, away);
+    ASSERT_TRUE(looked.wait(test::kNoticeWait)) << "the editor was told of the folder renamed away";
+    Bytes state = test::MakePartyFile();
+    state[kAtk] = 99;
+    GetParam().bring(folder, dir.path(), state);
+    EXPECT_TRUE(test::Eventually([&] { return editor.Text("txtAtk") == "99"; }))
+        << "shows " << editor.Text("txtAtk").toStdString();
+    EXPECT_EQ(QApplication::activeWindow(), &editor.window());
+
+    // Followed from now on: a write into the new file shows too.
+    test::WriteInPlace(file, kAtk, 98);
+    EXPECT_TRUE(test::Eventually([&] { return editor.Text("txtAtk") == "98"; }))
+        << "shows " << editor.Text("txtAtk").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Swaps, FollowFolderSwap, testing::ValuesIn(kSwaps),
+                         [](const testing::TestParamInfo<FolderSwap>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace quiltmere
