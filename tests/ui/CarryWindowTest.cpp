@@ -35,10 +35,9 @@ using test::EditorDriver;
 using test::ReadBytes;
 using test::ScratchDir;
 
-// The party block starts at offset 257, member n's 68 bytes 68 apart; the
-// inventory's 32 slots start at offset 96.
-std::size_t RecordAt(int member) { return 257 + 68 * static_cast<std::size_t>(member - 1); }
-constexpr std::size_t kInventoryAt = 96;
+using test::RecordAt;
+using test::SlotAt;
+constexpr std::size_t kInventoryAt = SlotAt(1);
 
 QClipboard* Clipboard() { return QGuiApplication::clipboard(); }
 

@@ -41,9 +41,9 @@ using test::Eventually;
 constexpr int kWait = test::kNoticeWait;
 
 constexpr std::size_t kAtk = 26;  // within a member's record
-std::size_t AtkOf(int member) { return kPartyOffset + (member - 1) * kRecordSize + kAtk; }
+std::size_t AtkOf(int member) { return test::RecordAt(member) + kAtk; }
 constexpr std::size_t kHPR = 12;
-std::size_t SlotAt(int slot) { return kInventoryOffset + slot - 1; }
+using test::SlotAt;
 
 class FollowFile : public testing::Test {
 public:  // the tables' steps drive the fixture too

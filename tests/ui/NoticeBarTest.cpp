@@ -38,8 +38,8 @@ using test::ReadBytes;
 
 using test::Eventually;
 
-std::size_t InRecord(int member, std::size_t offset) { return kPartyOffset + (member - 1) * kRecordSize + offset; }
-std::size_t SlotAt(int slot) { return kInventoryOffset + slot - 1; }
+using test::SlotAt;
+std::size_t InRecord(int member, std::size_t offset) { return test::RecordAt(member) + offset; }
 
 // The fixture's member 1 has Atk 24 and Def 25, slot 3 holds 43 and the
 // money is 123456.

@@ -17,6 +17,7 @@
 
 #include "DesktopStyle.h"
 #include "EditorDriver.h"
+#include "PartyFile.h"
 #include "QtPath.h"
 #include "StateFixture.h"
 #include "Twips.h"
@@ -32,8 +33,7 @@ using test::QPath;
 using test::ReadBytes;
 using test::ScratchDir;
 
-// The party block starts at offset 257; each member's record is 68 bytes.
-std::size_t RecordAt(int member) { return 257 + 68 * static_cast<std::size_t>(member - 1); }
+using test::RecordAt;
 
 struct BoxField {
     const char* box;

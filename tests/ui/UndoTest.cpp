@@ -32,10 +32,8 @@ using test::EditorDriver;
 using test::ReadBytes;
 using test::ScratchDir;
 
-// The party block starts at offset 257; each member's record is 68 bytes.
-std::size_t RecordAt(int member) { return 257 + 68 * static_cast<std::size_t>(member - 1); }
-// The inventory starts at offset 96, slot 1 first.
-std::size_t SlotAt(int slot) { return 96 + static_cast<std::size_t>(slot - 1); }
+using test::RecordAt;
+using test::SlotAt;
 
 class Undo : public testing::Test {
 protected:
