@@ -8,9 +8,10 @@
 #
 #   cmake -DPROGRAM=<program> "-DPATHS=<folder>;<folder>..." -P CheckNoBuilderPaths.cmake
 #
-# Folders that are empty or "/" are skipped; each is looked for with a slash
-# after it, among the printable strings of the program (as strings(1) finds
-# them), debug information included.
+# Folders that are empty or "/" are skipped; each is looked for, followed by
+# a slash or at the end of a string (so that /root does not match /rootfs),
+# among the printable strings of the program (as strings(1) finds them),
+# debug information included.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -32,7 +33,8 @@ endif()
 
 set(failures "")
 foreach(folder IN LISTS folders)
-  string(REGEX REPLACE "([][+.*?()^$|\\])" "\\\\\\1" pattern "${folder}/")
+  string(REGEX REPLACE "([][+.*?()^$|\\])" "\\\\\\1" pattern "${folder}")
+  string(APPEND pattern "(/|$)")
   file(STRINGS "${PROGRAM}" hits REGEX "${pattern}")
   if(hits)
     # The first string naming it, cut short around the folder.
