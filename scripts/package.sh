@@ -32,7 +32,7 @@ if [ -n "$windows_build" ] && [ ! -f "$windows_build/CPackConfig.cmake" ]; then
 fi
 
 build_preset default lintian appstream desktop-file-utils
-[ -z "$windows_build" ] || install_missing nsis
+[ -z "$windows_build" ] || install_missing nsis strip-nondeterminism
 [ -n "${SOURCE_DATE_EPOCH:-}" ] || { echo "no SOURCE_DATE_EPOCH and no commit to take it from" >&2; exit 2; }
 
 scratch=$(mktemp -d)

@@ -48,7 +48,7 @@ case "${1:-}" in
 esac
 source scripts/deps.sh
 source scripts/same-bytes.sh
-install_missing "${BUILD_PACKAGES[@]}" git diffoscope-minimal disorderfs fuse3 locales nsis \
+install_missing "${BUILD_PACKAGES[@]}" git diffoscope-minimal disorderfs fuse3 locales nsis strip-nondeterminism \
     g++-mingw-w64-x86-64-posix googletest wine wine64
 
 repo=$(pwd)
