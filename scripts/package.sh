@@ -10,11 +10,12 @@
 # contains) and its installer, which scripts/windows-installer-test.sh
 # installs, starts and uninstalls under Wine.
 # Each package is made twice, into two folders, the second on another file
-# system than the build's when there is one (/dev/shm, a tmpfs), and must
-# come out the same bytes both times: archive members carry
-# SOURCE_DATE_EPOCH (the last commit's time, unless set) as their time, so
-# that a package depends on the commit and not on when or where it was made
-# (scripts/reproducible.sh compares two whole builds). The Debian package's
+# system than the build's when there is one (/dev/shm, a tmpfs), under umask
+# 002 and another time zone, and must come out the same bytes both times:
+# archive members carry SOURCE_DATE_EPOCH (the last commit's time, unless
+# set) as their time, so that a package depends on the commit and not on
+# when or where it was made (scripts/reproducible.sh compares two whole
+# builds). The Debian package's
 # Installed-Size must be what dpkg-gencontrol counts for its files.
 # Every check reports and the script goes on; it ends with the number of
 # checks that failed.
@@ -66,7 +67,9 @@ package_twice() {
     local build=$1 again="$again_root/again-${1//\//-}"
     rm -rf "$build/packages" "$again"
     cpack --config "$build/CPackConfig.cmake" -B "$build/packages" >&2
-    cpack --config "$build/CPackConfig.cmake" -B "$again" >&2
+    # Again as another machine would: in another folder, on another file
+    # system when there is one, with another umask and time zone.
+    (umask 002 && TZ=GMT-14 cpack --config "$build/CPackConfig.cmake" -B "$again") >&2
     local made
     for made in "$build"/packages/*.*; do
         same_bytes "${made##*/}" "$made" "$again/${made##*/}" ||
