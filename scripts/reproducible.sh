@@ -32,7 +32,10 @@
 # kept. Uncommitted changes are not built. Mounting the tmpfs needs root;
 # without it the second build goes to /dev/shm.
 #
-# Usage: scripts/reproducible.sh [--rebuild-qt]
+# With --keep both builds are left where they were made, to look into a
+# difference (the tmpfs stays mounted; the script says where).
+#
+# Usage: scripts/reproducible.sh [--rebuild-qt] [--keep]
 # Prints the two builds' settings and one line per artefact on standard
 # output; the builds' output goes to standard error. Ends with 0 when every
 # artefact is identical and every variation was applied, 1 when an artefact
@@ -41,11 +44,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 rebuild_qt=no
-case "${1:-}" in
-    "") ;;
-    --rebuild-qt) rebuild_qt=yes ;;
-    *) echo "Usage: $0 [--rebuild-qt]" >&2; exit 2 ;;
-esac
+keep=no
+for option in "$@"; do
+    case "$option" in
+        --rebuild-qt) rebuild_qt=yes ;;
+        --keep) keep=yes ;;
+        *) echo "Usage: $0 [--rebuild-qt] [--keep]" >&2; exit 2 ;;
+    esac
+done
 source scripts/deps.sh
 source scripts/same-bytes.sh
 install_missing "${BUILD_PACKAGES[@]}" git diffoscope-minimal disorderfs fuse3 locales nsis strip-nondeterminism \
@@ -63,11 +69,18 @@ first_root=$(mktemp -d "$repo/build/reproducible-first.XXXXXX")
 # The second on a tmpfs of its own, or /dev/shm without root.
 second_root=$(mktemp -d "${TMPDIR:-/tmp}/quiltmere-reproducible.XXXXXX")
 mounted=()
+second_real="" second_view=""
 cleanup() {
     local point
     for point in "${mounted[@]}"; do
+        # Kept, the tmpfs stays; the listing-order view goes in any case.
+        [ "$keep" = no ] || [ "$point" = "$second_view" ] || continue
         fusermount3 -u "$point" 2>/dev/null || umount "$point" 2>/dev/null || true
     done
+    if [ "$keep" = yes ]; then
+        echo "Both builds are kept: $first_root/first and $second_real (the second build, seen at $second_view while it ran)" >&2
+        return
+    fi
     rm -rf "$first_root" "$second_root"
 }
 trap cleanup EXIT

@@ -53,7 +53,10 @@ toolchain="$PWD/cmake/mingw-w64-compilers.cmake"
 qt_version="$(dpkg-query -W -f='${Version}' qt6-base-dev)"   # e.g. 6.4.2+dfsg-10
 upstream="${qt_version%%+*}"
 upstream="${upstream%%-*}"
-key="$( { printf '%s\n' "$qt_version" "${qt_settings[@]}"; cat "$toolchain"
+# The time the build stores: the source's own (below). A line of the key, so
+# that caches built with the time of their day are built again.
+build_time="SOURCE_DATE_EPOCH from the source's debian/changelog"
+key="$( { printf '%s\n' "$qt_version" "${qt_settings[@]}" "$build_time"; cat "$toolchain"
           x86_64-w64-mingw32-g++-posix --version | sed -n 1p; } | sha256sum | cut -c1-12)"
 cache="${XDG_CACHE_HOME:-$HOME/.cache}/quiltmere"
 prefix="$cache/qt-$upstream-mingw64-static-$key"
@@ -96,6 +99,13 @@ apt-get "${apt_opts[@]}" -q update >>"$log" 2>&1
 (cd "$work/src" && apt-get "${apt_opts[@]}" -q source "qt6-base=$qt_version") >>"$log" 2>&1
 srcdir="$(find "$work/src" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' -print -quit)"
 [ -n "$srcdir" ] || { echo "apt-get source left no qt6-base folder" >&2; exit 1; }
+# Qt's build stores a time where it stores one (the gzip header of the MIME
+# database QtCore holds, rcc's file times): the time of the source's last
+# changelog entry, as Debian's own package builds take it, and never the
+# caller's SOURCE_DATE_EPOCH, so that one source and these settings give the
+# same libraries whenever and for whichever commit they are built.
+SOURCE_DATE_EPOCH="$(dpkg-parsechangelog -l "$srcdir/debian/changelog" -S Timestamp)"
+export SOURCE_DATE_EPOCH
 
 echo "Configuring and building Qt, once (docs/windows.md says how long it takes)." >&2
 # The folders of this build, which lie under $HOME, mapped to fixed names in
