@@ -143,9 +143,9 @@ second_view="$second_root/elsewhere/and/deeper/second-build"
 mkdir -p "$second_real" "$second_view"
 if disorderfs --shuffle-dirents=yes "$second_real" "$second_view" >&2 2>&1; then
     mounted=("$second_view" "${mounted[@]}")
-    listing="shuffled by disorderfs"
+    listing="through FUSE, listing shuffled by disorderfs"
 else
-    listing="as the file system gives it"
+    listing="listing as the file system gives it"
     incomplete+=("listing order: disorderfs could not mount $second_view (FUSE)")
 fi
 second_settings=(umask=002 TZ=GMT-14 LC_ALL=$second_locale "${locale_path[@]}"
@@ -160,7 +160,7 @@ echo "first build:  $first_root/first ($(stat -f -c %T "$first_root"), listing a
 )
 qt_note="the first build's Qt copied there"
 [ "$rebuild_qt" = no ] || qt_note="a Qt built there"
-echo "second build: $second_view ($(stat -f -c %T "$second_real") through FUSE, listing $listing), ${second_settings[*]} ($qt_note)"
+echo "second build: $second_view ($(stat -f -c %T "$second_real") $listing), ${second_settings[*]} ($qt_note)"
 (
     umask 002
     export TZ=GMT-14 LC_ALL=$second_locale LANG=$second_locale LANGUAGE=fr
