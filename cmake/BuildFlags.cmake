@@ -7,10 +7,11 @@
 # by default), and -ffile-prefix-map. The sanitizer and fuzzing presets keep
 # their own flags.
 #
-# Every build: no path of the source folder is compiled into the program
-# (-ffile-prefix-map), and a Windows program carries no build time (its PE
-# time stamp is zero) and keeps ASLR with high-entropy addresses and DEP,
-# which tests/install/CheckWindowsProgram.cmake checks.
+# Every build: no path of the source or build folder is compiled into the
+# program (-ffile-prefix-map; the install.NoBuilderPaths test checks it),
+# and a Windows program carries no build time (its PE time stamp is zero)
+# and keeps ASLR with high-entropy addresses and DEP, which
+# tests/install/CheckWindowsProgram.cmake checks.
 option(QUILTMERE_HARDENING "Build with the hardening flags of dpkg-buildflags (Linux)" OFF)
 
 if(MSVC)
@@ -18,6 +19,10 @@ if(MSVC)
 endif()
 
 add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.)
+# Nor of the build folder (the generated sources lie there), wherever it is.
+if(NOT PROJECT_BINARY_DIR STREQUAL PROJECT_SOURCE_DIR)
+  add_compile_options(-ffile-prefix-map=${PROJECT_BINARY_DIR}=build)
+endif()
 
 if(WIN32)
   add_link_options(-Wl,--no-insert-timestamp -Wl,--dynamicbase -Wl,--high-entropy-va -Wl,--nxcompat)

@@ -45,6 +45,10 @@ if(WIN32)
   set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/resources/quiltmere.ico)
   set(CPACK_NSIS_URL_INFO_ABOUT "${QUILTMERE_WEB_ADDRESS}")
   set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
+  # The zip's members and the uninstall lists in sorted order, not in the
+  # order of the staging folder's file system (the scripts say why).
+  set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/NsisUninstallLists.cmake)
+  set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/ZipMemberOrder.cmake)
   # The licence page shows the licence with Windows line ends.
   set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_BINARY_DIR}/packaging/windows/LICENSE.txt)
 else()
@@ -65,6 +69,9 @@ else()
   set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
   set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+  # Installed-Size from the packaged files, not from the staging folder's
+  # file system (the script says why).
+  set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/DebInstalledSize.cmake)
 endif()
 
 include(CPack)

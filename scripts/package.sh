@@ -9,16 +9,22 @@
 # program, the read-me, the licence and the licence texts of what the program
 # contains) and its installer, which scripts/windows-installer-test.sh
 # installs, starts and uninstalls under Wine.
-# Each package is made twice, into two folders, and must come out the same
-# bytes both times: archive members carry SOURCE_DATE_EPOCH (the last
-# commit's time, unless set) as their time, so that a package depends on the
-# commit and not on when it was made (scripts/reproducible.sh compares two
-# whole builds).
+# Each package is made twice, into two folders, the second on another file
+# system than the build's when there is one (/dev/shm, a tmpfs), under umask
+# 002 and another time zone, and must come out the same bytes both times:
+# archive members carry SOURCE_DATE_EPOCH (the last commit's time, unless
+# set) as their time, so that a package depends on the commit and not on
+# when or where it was made (scripts/reproducible.sh compares two whole
+# builds). The Debian package's
+# Installed-Size must be what dpkg-gencontrol counts for its files.
+# Every check reports and the script goes on; it ends with the number of
+# checks that failed.
 # Usage: scripts/package.sh [WINDOWS_BUILD_DIR]
 # The packages are left in build/default/packages and WINDOWS_BUILD_DIR/packages.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
+source scripts/same-bytes.sh
 
 windows_build="${1:-}"
 if [ -n "$windows_build" ] && [ ! -f "$windows_build/CPackConfig.cmake" ]; then
@@ -27,11 +33,22 @@ if [ -n "$windows_build" ] && [ ! -f "$windows_build/CPackConfig.cmake" ]; then
 fi
 
 build_preset default lintian appstream desktop-file-utils
-[ -z "$windows_build" ] || install_missing nsis
+[ -z "$windows_build" ] || install_missing nsis strip-nondeterminism
 [ -n "${SOURCE_DATE_EPOCH:-}" ] || { echo "no SOURCE_DATE_EPOCH and no commit to take it from" >&2; exit 2; }
 
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+# Where the packages are made again: on another file system than the build's
+# when one is at hand, as on a machine whose /tmp is a tmpfs.
+again_root=$scratch
+build_fs=$(stat -f -c %T build/default)
+for place in /dev/shm "${TMPDIR:-/tmp}"; do
+    if [ -d "$place" ] && [ -w "$place" ] && [ "$(stat -f -c %T "$place")" != "$build_fs" ]; then
+        again_root=$(mktemp -d "$place/quiltmere-package.XXXXXX")
+        break
+    fi
+done
+trap 'rm -rf "$scratch" "$again_root"' EXIT
+echo "Making each package again in $again_root ($(stat -f -c %T "$again_root"); the build lies on $build_fs)" >&2
 failures=0
 fail() {
     echo "FAIL: $*" >&2
@@ -47,18 +64,16 @@ cache_value() {
 # Makes the packages of build folder $1 into $1/packages, and again into a
 # scratch folder, and fails when the two differ.
 package_twice() {
-    local build=$1 again="$scratch/again-${1//\//-}"
+    local build=$1 again="$again_root/again-${1//\//-}"
     rm -rf "$build/packages" "$again"
     cpack --config "$build/CPackConfig.cmake" -B "$build/packages" >&2
-    cpack --config "$build/CPackConfig.cmake" -B "$again" >&2
+    # Again as another machine would: in another folder, on another file
+    # system when there is one, with another umask and time zone.
+    (umask 002 && TZ=GMT-14 cpack --config "$build/CPackConfig.cmake" -B "$again") >&2
     local made
     for made in "$build"/packages/*.*; do
-        if cmp -s "$made" "$again/${made##*/}"; then
-            echo "reproducible: ${made##*/} $(sha256sum < "$made" | cut -d' ' -f1)"
-        else
+        same_bytes "${made##*/}" "$made" "$again/${made##*/}" ||
             fail "${made##*/} differs when made again from the same build"
-            command -v diffoscope >/dev/null && diffoscope --text - "$made" "$again/${made##*/}" | head -40 >&2
-        fi
     done
 }
 package_twice build/default
@@ -101,6 +116,25 @@ for want in usr/bin/quiltmere "usr/share/applications/$id.desktop" "usr/share/ic
 done
 
 dpkg-deb --extract "$deb" "$scratch/deb"
+# Installed-Size as dpkg-gencontrol counts the files, in a source tree made
+# only for it to read.
+mkdir -p "$scratch/measure/debian"
+printf 'Source: quiltmere\nMaintainer: %s\n\nPackage: quiltmere\nArchitecture: any\nDescription: measured\n measured\n' \
+    "$(dpkg-deb --field "$deb" Maintainer)" > "$scratch/measure/debian/control"
+printf 'quiltmere (%s) unstable; urgency=low\n\n  * Measured.\n\n -- %s  Thu, 01 Jan 1970 00:00:00 +0000\n' \
+    "$version" "$(dpkg-deb --field "$deb" Maintainer)" > "$scratch/measure/debian/changelog"
+if generated=$(cd "$scratch/measure" && dpkg-gencontrol -pquiltmere -P"$scratch/deb" -O 2>"$scratch/gencontrol"); then
+    counted=$(sed -n 's/^Installed-Size: //p' <<<"$generated")
+    stated=$(dpkg-deb --field "$deb" Installed-Size)
+    if [ "$stated" = "$counted" ]; then
+        echo "Installed-Size: $stated, as dpkg-gencontrol counts the files"
+    else
+        fail "the package's Installed-Size is $stated, but dpkg-gencontrol counts $counted for its files"
+    fi
+else
+    cat "$scratch/gencontrol" >&2
+    fail "dpkg-gencontrol could not count the package's files"
+fi
 # Not a single error, warning, info or pedantic hint.
 metainfo="$scratch/deb/usr/share/metainfo/$id.metainfo.xml"
 if [ -f "$metainfo" ]; then
@@ -149,9 +183,11 @@ if [ -n "$windows_build" ]; then
         grep -qxF "$top/$want" "$scratch/zip-entries" || fail "the zip lacks $top/$want"
     done
     # Each library the static Qt bundles, with a licence text beside its
-    # attribution.
+    # attribution. Each grep reads a whole file: a grep -q at the end of a
+    # pipe may stop the one before it, which pipefail counts as a failure.
+    grep -v '/qt_attribution\.json$' "$scratch/zip-entries" > "$scratch/licence-entries" || true
     for library in zlib libpng libjpeg freetype harfbuzz-ng pcre2 double-conversion md4c; do
-        grep -v '/qt_attribution\.json$' "$scratch/zip-entries" | grep -q "^$top/licenses/Qt/3rdparty/$library/." \
+        grep -q "^$top/licenses/Qt/3rdparty/$library/." "$scratch/licence-entries" \
             || fail "the zip has no licence text of $library"
     done
 

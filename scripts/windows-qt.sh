@@ -42,6 +42,10 @@ qt_settings=(
   -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF
   -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF
   -DFEATURE_system_pcre2=OFF -DFEATURE_system_doubleconversion=OFF
+  # No install prefix compiled into QtCore (its qt_prfxpath would name this
+  # cache folder in every program): a relocatable Qt finds its folder at run
+  # time, and the static one's plugins are linked into the program.
+  -DFEATURE_relocatable=ON
 )
 # The compilers: the same file the project's toolchain includes.
 toolchain="$PWD/cmake/mingw-w64-compilers.cmake"
@@ -49,8 +53,11 @@ toolchain="$PWD/cmake/mingw-w64-compilers.cmake"
 qt_version="$(dpkg-query -W -f='${Version}' qt6-base-dev)"   # e.g. 6.4.2+dfsg-10
 upstream="${qt_version%%+*}"
 upstream="${upstream%%-*}"
-key="$( { printf '%s\n' "$qt_version" "${qt_settings[@]}"; cat "$toolchain"
-          x86_64-w64-mingw32-g++-posix --version | head -n 1; } | sha256sum | cut -c1-12)"
+# The time the build stores: the source's own (below). A line of the key, so
+# that caches built with the time of their day are built again.
+build_time="SOURCE_DATE_EPOCH from the source's debian/changelog"
+key="$( { printf '%s\n' "$qt_version" "${qt_settings[@]}" "$build_time"; cat "$toolchain"
+          x86_64-w64-mingw32-g++-posix --version | sed -n 1p; } | sha256sum | cut -c1-12)"
 cache="${XDG_CACHE_HOME:-$HOME/.cache}/quiltmere"
 prefix="$cache/qt-$upstream-mingw64-static-$key"
 stamp="$prefix/.quiltmere-complete"
@@ -90,12 +97,26 @@ apt-get "${apt_opts[@]}" -q update >>"$log" 2>&1
 # apt checks the files against the signed archive index; dpkg-source checks
 # them against the .dsc and unpacks with Debian's patches applied.
 (cd "$work/src" && apt-get "${apt_opts[@]}" -q source "qt6-base=$qt_version") >>"$log" 2>&1
-srcdir="$(find "$work/src" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)"
+srcdir="$(find "$work/src" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' -print -quit)"
 [ -n "$srcdir" ] || { echo "apt-get source left no qt6-base folder" >&2; exit 1; }
+# Qt's build stores a time where it stores one (the gzip header of the MIME
+# database QtCore holds, rcc's file times): the time of the source's last
+# changelog entry, as Debian's own package builds take it, and never the
+# caller's SOURCE_DATE_EPOCH, so that one source and these settings give the
+# same libraries whenever and for whichever commit they are built.
+SOURCE_DATE_EPOCH="$(dpkg-parsechangelog -l "$srcdir/debian/changelog" -S Timestamp)"
+export SOURCE_DATE_EPOCH
 
 echo "Configuring and building Qt, once (docs/windows.md says how long it takes)." >&2
+# The folders of this build, which lie under $HOME, mapped to fixed names in
+# all the compiler writes (__FILE__ in Qt's checks, debug information), so
+# that the libraries, and the programs linked with them, are the same bytes
+# wherever the cache lies. Not part of the key: the paths differ from one
+# machine to the next, the bytes they give do not.
+path_flags="-ffile-prefix-map=$srcdir=qt6-base -ffile-prefix-map=$work/build=qt6-base-build"
 cmake -S "$srcdir" -B "$work/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-    -DCMAKE_INSTALL_PREFIX="$prefix" "${qt_settings[@]}" >>"$log" 2>&1
+    -DCMAKE_INSTALL_PREFIX="$prefix" "${qt_settings[@]}" \
+    -DCMAKE_C_FLAGS="$path_flags" -DCMAKE_CXX_FLAGS="$path_flags" >>"$log" 2>&1
 cmake --build "$work/build" >>"$log" 2>&1
 cmake --install "$work/build" >>"$log" 2>&1
 

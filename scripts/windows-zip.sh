@@ -8,6 +8,9 @@ cd "$(dirname "$0")/.."
 source scripts/windows-preset.sh
 build_windows quiltmere
 
+# makensis for the installer; strip-nondeterminism puts the zip's members
+# in order (cmake/ZipMemberOrder.cmake).
+install_missing nsis strip-nondeterminism
 rm -rf build/windows/packages
 cpack --config build/windows/CPackConfig.cmake -B build/windows/packages >&2
 ls build/windows/packages/*.zip
