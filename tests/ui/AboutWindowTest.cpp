@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QWindow>
 #include <functional>
+#include <string>
 
 #include "AboutText.h"
 #include "AboutWindow.h"

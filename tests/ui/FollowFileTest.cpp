@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
+#include <system_error>
 
 #include "AboutWindow.h"
 #include "ChangeNotice.h"

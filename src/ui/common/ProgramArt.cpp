@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QIconEngine>
 #include <QPainter>
+#include <algorithm>
 #include <map>
 
 namespace quiltmere {
