@@ -66,9 +66,13 @@ fresh_apt_setup() {
         fi
     done < <(fresh_apt_entries) >"$root/etc/apt/sources.list.d/debian.sources"
     # Settings that decide how apt reaches the archive (a proxy, a mirror's
-    # date checks); the rest of the host's apt configuration stays out.
+    # date checks); the rest of the host's apt configuration stays out, and
+    # so do the files a package brings (appstream's 50appstream): the root's
+    # own package brings its release's, and a copy of the host's would stop
+    # its installation at a question about the changed file.
     for f in /etc/apt/apt.conf /etc/apt/apt.conf.d/*; do
         [ -f "$f" ] || continue
+        dpkg-query -S "$f" >/dev/null 2>&1 && continue
         grep -qiE '^[[:space:]]*Acquire' "$f" && cp -p "$f" "$root$f"
     done
     cp -L /etc/resolv.conf "$root/etc/resolv.conf"
