@@ -9,7 +9,8 @@
 namespace quiltmere::test {
 namespace {
 
-// Moves the pointer from outside the entry onto its centre, then clicks there.
+// Moves the pointer onto the entry's corner and then its centre (two moves,
+// so that it moves even when it was over the entry already), then clicks.
 void MoveThenClick(QWidget* widget, const QRect& entry) {
     QTest::mouseMove(widget, entry.topLeft() + QPoint(1, 1));
     QTest::mouseMove(widget, entry.center());
