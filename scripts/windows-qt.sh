@@ -18,6 +18,20 @@ source scripts/apt-sources.sh
 
 install_missing qt6-base-dev cmake ninja-build g++-mingw-w64-x86-64-posix dpkg-dev ca-certificates
 
+# Each Debian release builds its own qt6-base version (6.4 on Debian 12, 6.8
+# on Debian 13): the host tools come from the installed Qt, which must match.
+qt_version="$(dpkg-query -W -f='${Version}' qt6-base-dev)"   # e.g. 6.4.2+dfsg-10
+upstream="${qt_version%%+*}"
+upstream="${upstream%%-*}"
+
+# The font database. Up to 6.4 the static link fails on the DirectWrite one,
+# so the GDI one serves. From 6.8 on Qt's defaults: its GDI font code no
+# longer compiles without DirectWrite, nor DirectWrite without Direct2D.
+font_settings=()
+if dpkg --compare-versions "$upstream" lt 6.8; then
+    font_settings=(-DFEATURE_direct2d=OFF -DFEATURE_directwrite3=OFF)
+fi
+
 # The Qt build's settings. Every line is part of the cache key.
 qt_settings=(
   -DCMAKE_BUILD_TYPE=Release
@@ -33,6 +47,7 @@ qt_settings=(
   -DFEATURE_opengl=OFF -DINPUT_opengl=no -DFEATURE_vulkan=OFF
   # Debian's source lacks the Windows tablet header.
   -DFEATURE_tabletevent=OFF
+  "${font_settings[@]}"
   # The test runner uses QTest.
   -DFEATURE_testlib=ON
   # The third-party libraries Qt bundles, not the build machine's.
@@ -43,19 +58,6 @@ qt_settings=(
 # The compilers: the same file the project's toolchain includes.
 toolchain="$PWD/cmake/mingw-w64-compilers.cmake"
 
-# Each Debian release builds its own qt6-base version (6.4 on Debian 12, 6.8
-# on Debian 13): the host tools come from the installed Qt, which must match.
-qt_version="$(dpkg-query -W -f='${Version}' qt6-base-dev)"   # e.g. 6.4.2+dfsg-10
-upstream="${qt_version%%+*}"
-upstream="${upstream%%-*}"
-# The GDI font database, not the DirectWrite one: with DirectWrite the
-# static link fails (6.4), and the window is laid out for GDI's metrics.
-if dpkg --compare-versions "$upstream" lt 6.8; then
-    qt_settings+=(-DFEATURE_direct2d=OFF -DFEATURE_directwrite3=OFF)
-else
-    # From 6.8 the DirectWrite parts compile only with Direct2D; off with it.
-    qt_settings+=(-DFEATURE_direct2d=OFF -DFEATURE_directwrite=OFF)
-fi
 key="$( { printf '%s\n' "$qt_version" "${qt_settings[@]}"; cat "$toolchain"
           x86_64-w64-mingw32-g++-posix --version | head -n 1; } | sha256sum | cut -c1-12)"
 cache="${XDG_CACHE_HOME:-$HOME/.cache}/quiltmere"
