@@ -7,13 +7,13 @@
 # fresh root of the same release (scripts/deb-check.sh). Not part of CI: it
 # takes about as long as CI on a fresh machine. Needs root.
 # Usage: scripts/fresh-machine.sh [--release R] [--cores N | --cpus LIST] [--keep] [COMMIT]
-#   COMMIT   branch, tag or commit of this repository to try (default: main)
+#   COMMIT       branch, tag or commit of this repository to try (default: main)
 #   --release R  the root's Debian release: bookworm (12, the default) or
 #                trixie (13)
 #   --cores N    run CI on the first N cores only (taskset)
 #   --cpus LIST  run CI on the cores taskset's LIST names (e.g. 2-3), so
 #                that two runs can share a machine without sharing cores
-#   --keep   leave the roots in place afterwards, to look into
+#   --keep       leave the roots in place afterwards, to look into
 # Prints the result lines on standard output: the time CI took and the .deb
 # check's result, or on a failure the last lines of the log; everything else
 # goes to standard error, and CI's whole output to a log file it names.
