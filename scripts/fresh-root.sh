@@ -19,6 +19,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/apt-sources.sh"
 # The release of the roots: bookworm (the default) or trixie.
 FRESH_SUITE="${FRESH_SUITE:-bookworm}"
 FRESH_RELEASES=(bookworm trixie)
+FRESH_CACHE="${XDG_CACHE_HOME:-$HOME/.cache}/quiltmere"
 
 # The release's name for the result lines: "Debian 12 (bookworm)".
 fresh_release_text() {
@@ -28,7 +29,6 @@ fresh_release_text() {
         *) echo "Debian $FRESH_SUITE" ;;
     esac
 }
-FRESH_CACHE="${XDG_CACHE_HOME:-$HOME/.cache}/quiltmere"
 
 # The Debian release this machine runs, by its code name.
 fresh_host_suite() {
