@@ -11,6 +11,7 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "EditorWindow.h"

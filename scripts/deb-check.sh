@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks the Debian package the way a user meets it: installs it with apt
-# into a brand-new Debian 12 root (scripts/fresh-root.sh), where nothing but
+# into a brand-new Debian root (scripts/fresh-root.sh) of the release it was
+# built on, where nothing but
 # what the package pulls in is there, and checks there that
 #   - fontconfig gives the metric twins of the window's fonts, Liberation Sans
 #     for Arial and Liberation Mono for Courier New;
@@ -11,11 +12,18 @@
 # The tools for the check (Xvfb, xwininfo, the Qt test library the runner
 # needs) are installed after the fonts are looked at, and the check fails if
 # they bring a font of their own. Needs root.
-# Usage: scripts/deb-check.sh DEB TEST_RUNNER
+# Usage: scripts/deb-check.sh [--release bookworm|trixie] DEB TEST_RUNNER
+#   --release  the root's Debian release (default bookworm, Debian 12)
 # Prints one result line on standard output; apt's output and the check's
 # steps go to standard error.
 set -euo pipefail
-[ $# -eq 2 ] && [ -f "$1" ] && [ -x "$2" ] || { echo "Usage: $0 DEB TEST_RUNNER" >&2; exit 2; }
+FRESH_SUITE=bookworm
+if [ "${1:-}" = --release ]; then
+    [[ "${2:-}" =~ ^(bookworm|trixie)$ ]] || { echo "Usage: $0 [--release bookworm|trixie] DEB TEST_RUNNER" >&2; exit 2; }
+    FRESH_SUITE="$2"
+    shift 2
+fi
+[ $# -eq 2 ] && [ -f "$1" ] && [ -x "$2" ] || { echo "Usage: $0 [--release bookworm|trixie] DEB TEST_RUNNER" >&2; exit 2; }
 deb="$(realpath "$1")"
 runner="$(realpath "$2")"
 cd "$(dirname "$0")/.."
@@ -92,7 +100,7 @@ EOF
 
 start=$SECONDS
 if fresh_run "$root" "bash /check/check.sh /check/${deb##*/} '$layout_tests'"; then
-    echo "deb check passed in $((SECONDS - start)) s: ${deb##*/} installed with apt into a fresh Debian 12 root; Arial is Liberation Sans, Courier New Liberation Mono; the installed program shows its window; the layout tests pass"
+    echo "deb check passed in $((SECONDS - start)) s: ${deb##*/} installed with apt into a fresh $(fresh_release_text) root; Arial is Liberation Sans, Courier New Liberation Mono; the installed program shows its window; the layout tests pass"
 else
     echo "deb check FAILED for ${deb##*/} (the FAIL lines of its output say why)"
     exit 1

@@ -9,7 +9,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
 
-install_missing cmake ninja-build clang-14 libclang-rt-14-dev
+# The release's own clang (14 on Debian 12, 19 on Debian 13) and its runtime
+# libraries, the sanitizers and libFuzzer among them.
+install_missing cmake ninja-build clang libclang-rt-dev
 
 seconds="${FUZZ_SECONDS:-60}"
 targets=("$@")

@@ -18,6 +18,20 @@ source scripts/apt-sources.sh
 
 install_missing qt6-base-dev cmake ninja-build g++-mingw-w64-x86-64-posix dpkg-dev ca-certificates
 
+# Each Debian release builds its own qt6-base version (6.4 on Debian 12, 6.8
+# on Debian 13): the host tools come from the installed Qt, which must match.
+qt_version="$(dpkg-query -W -f='${Version}' qt6-base-dev)"   # e.g. 6.4.2+dfsg-10
+upstream="${qt_version%%+*}"
+upstream="${upstream%%-*}"
+
+# The font database. Up to 6.4 the static link fails on the DirectWrite one,
+# so the GDI one serves. From 6.8 on Qt's defaults: its GDI font code no
+# longer compiles without DirectWrite, nor DirectWrite without Direct2D.
+font_settings=()
+if dpkg --compare-versions "$upstream" lt 6.8; then
+    font_settings=(-DFEATURE_direct2d=OFF -DFEATURE_directwrite3=OFF)
+fi
+
 # The Qt build's settings. Every line is part of the cache key.
 qt_settings=(
   -DCMAKE_BUILD_TYPE=Release
@@ -33,9 +47,7 @@ qt_settings=(
   -DFEATURE_opengl=OFF -DINPUT_opengl=no -DFEATURE_vulkan=OFF
   # Debian's source lacks the Windows tablet header.
   -DFEATURE_tabletevent=OFF
-  # Otherwise the static link fails on the DirectWrite font database; the
-  # GDI font database serves instead.
-  -DFEATURE_direct2d=OFF -DFEATURE_directwrite3=OFF
+  "${font_settings[@]}"
   # The test runner uses QTest.
   -DFEATURE_testlib=ON
   # The third-party libraries Qt bundles, not the build machine's.
@@ -50,9 +62,6 @@ qt_settings=(
 # The compilers: the same file the project's toolchain includes.
 toolchain="$PWD/cmake/mingw-w64-compilers.cmake"
 
-qt_version="$(dpkg-query -W -f='${Version}' qt6-base-dev)"   # e.g. 6.4.2+dfsg-10
-upstream="${qt_version%%+*}"
-upstream="${upstream%%-*}"
 # The time the build stores: the source's own (below). A line of the key, so
 # that caches built with the time of their day are built again.
 build_time="SOURCE_DATE_EPOCH from the source's debian/changelog"

@@ -1,8 +1,9 @@
 # Checks what a Windows user gets in quiltmere.exe: a program of the GUI
 # subsystem (no console window), linked statically (no Qt, C++ runtime or
-# thread library DLL beside it), stripped, with its icon, application manifest
-# and version information as Windows resources, the manifest naming the
-# project's version; hardened (ASLR with high-entropy addresses, DEP, no
+# thread library DLL beside it) with Qt's Windows platform plugin in it
+# (without it the program does not start), stripped, with its icon,
+# application manifest and version information as Windows resources, the
+# manifest naming the project's version; hardened (ASLR with high-entropy addresses, DEP, no
 # section both writable and executable); and without its build time (a PE
 # time stamp of zero, so that two builds of the same source are the same
 # file).
@@ -60,6 +61,14 @@ if(NOT identity_version STREQUAL "version=\"${VERSION}\"")
   string(APPEND failures "  its manifest names ${identity_version}, not the project's version ${VERSION}\n")
 endif()
 
+# A static Qt's plugin is in the program when its class name, which the
+# plugin's metadata holds as text, is: the linker leaves out a plugin that no
+# import refers to, and Qt then finds no platform to start on.
+file(STRINGS "${PROGRAM}" platform_plugin REGEX "QWindowsIntegrationPlugin")
+if(NOT platform_plugin)
+  string(APPEND failures "  Qt's Windows platform plugin (QWindowsIntegrationPlugin) is not linked in\n")
+endif()
+
 # Hardening: the loader may place the program anywhere in the 64-bit address
 # space (DYNAMIC_BASE, HIGH_ENTROPY_VA) and runs no data (NX_COMPAT).
 if(NOT headers MATCHES "\nDllCharacteristics[ \t]+([0-9a-fA-F]+)\n")
@@ -102,5 +111,5 @@ endif()
 if(failures)
   message(FATAL_ERROR "${PROGRAM}:\n${failures}")
 endif()
-message(STATUS "${PROGRAM}: GUI subsystem, static, stripped, with icon, manifest and version information; "
+message(STATUS "${PROGRAM}: GUI subsystem, static with its platform plugin, stripped, with icon, manifest and version information; "
                "ASLR (high entropy), DEP, no writable code; no build time")

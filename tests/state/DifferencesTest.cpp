@@ -4,7 +4,10 @@
 // regions are no difference at all.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "Differences.h"
 #include "LittleEndian.h"

@@ -12,6 +12,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <tuple>
 
 #include "PartyData.h"
 #include "OutcomePrinting.h"

@@ -7,6 +7,7 @@
 // system's words, and no write may land outside the three regions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <span>
 #include <stdexcept>
+#include <system_error>
 
 #include "StateLayout.h"
 

@@ -12,12 +12,14 @@
 #include <QTest>
 #include <QWindow>
 #include <functional>
+#include <string>
 
 #include "AboutText.h"
 #include "AboutWindow.h"
 #include "BuildSettings.h"
 #include "EditorWindow.h"
 #include "FindChild.h"
+#include "MenuClick.h"
 #include "Modal.h"
 #include "ProgramArt.h"
 #include "WindowFonts.h"
@@ -229,8 +231,7 @@ QAction* AboutAction(EditorWindow& editor) { return editor.findChild<QAction*>("
 const OpenRoute kRoutes[] = {
     {"ClickOnMenuBar",
      [](EditorWindow& editor) {
-         QMenuBar* bar = editor.menuBar();
-         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(AboutAction(editor)).center());
+         test::ClickInMenuBar(editor.menuBar(), AboutAction(editor));
      }},
     {"AltA", [](EditorWindow& editor) { QTest::keyClick(editor.windowHandle(), Qt::Key_A, Qt::AltModifier); }},
 };

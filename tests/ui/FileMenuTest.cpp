@@ -14,11 +14,13 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
 
 #include "EditorDriver.h"
+#include "MenuClick.h"
 #include "PartyFile.h"
 #include "QtPath.h"
 #include "StateFile.h"
@@ -288,12 +290,10 @@ TEST_P(FileExit, ClosesTheWindowAndEndsTheProgram) {
 const ExitRoute kExitRoutes[] = {
     {"Mouse",
      [](EditorWindow& editor) {
-         QMenuBar* bar = editor.menuBar();
          auto* file = test::Find<QMenu>(editor, "mnuFile");
-         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(file->menuAction()).center());
+         test::ClickInMenuBar(editor.menuBar(), file->menuAction());
          ASSERT_TRUE(file->isVisible()) << "the File menu opens";
-         auto* exit = test::Find<QAction>(editor, "mnuFileExit");
-         QTest::mouseClick(file, Qt::LeftButton, {}, file->actionGeometry(exit).center());
+         test::ClickInMenu(file, test::Find<QAction>(editor, "mnuFileExit"));
      }},
     {"AltFThenE",
      [](EditorWindow& editor) {

@@ -19,6 +19,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <system_error>
 
 #include "AboutWindow.h"
 #include "DifferencesWindow.h"

@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QCryptographicHash>
+#include <string>
 
 #include "EditorWindow.h"
 #include "FindChild.h"

@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QString>
+#include <string_view>
+#include <vector>
 
 #include "Messages.h"
 #include "OutcomePrinting.h"

@@ -1,5 +1,7 @@
 #include "PartyFile.h"
 
+#include <algorithm>
+
 #include "MoneyCodec.h"
 #include "StateLayout.h"
 
