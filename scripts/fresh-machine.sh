@@ -43,8 +43,10 @@ release_text="$(fresh_release_text)"
 
 base="$(fresh_base)"
 mkdir -p "$FRESH_CACHE/fresh-logs"
-log="$FRESH_CACHE/fresh-logs/ci-$(date -u +%Y%m%d-%H%M%S)-${sha:0:10}.log"
 scratch="$(mktemp -d "$FRESH_CACHE/fresh-machine.XXXXXX")"
+# A log of its own for each run, also for two runs of one commit started in
+# the same second (one for each release, on cores of their own).
+log="$FRESH_CACHE/fresh-logs/ci-$(date -u +%Y%m%d-%H%M%S)-$FRESH_SUITE-${sha:0:10}-${scratch##*.}.log"
 if [ -n "$keep" ]; then
     trap 'echo "The roots are kept in $scratch." >&2' EXIT
 else
