@@ -173,9 +173,12 @@ TEST_F(Bar, TakesItsOwnRoomBelowThePageAndThePanelAndGivesItBack) {
     QWidget* client = editor.Find("client");
     const QSize fixed = editor.window().size();
     const QPoint where = editor.window().pos();
-    // Every control of the page and the panel, where it is in the window.
+    // Every control of the page and the panel, where it is in the window
+    // (a list's popup is a window of its own, which the bar cannot cover).
     std::map<QWidget*, QRect> controls;
-    for (QWidget* w : client->findChildren<QWidget*>()) controls[w] = QRect(w->mapTo(&editor.window(), QPoint()), w->size());
+    for (QWidget* w : client->findChildren<QWidget*>()) {
+        if (w->window() == &editor.window()) controls[w] = QRect(w->mapTo(&editor.window(), QPoint()), w->size());
+    }
 
     ASSERT_NO_FATAL_FAILURE(LetThemWrite());
     NoticeBar* bar = Shown();
