@@ -40,7 +40,7 @@ mkdir -p "$root/check"
 cp "$deb" "$root/check/"
 cp "$runner" "$root/check/quiltmere_tests"
 # The tests that measure the window against its fonts.
-layout_tests='EditorStart.*:PageBinding.EachCaption*:AboutLayout.*:AboutLink.ShowsTheAddress*'
+layout_tests='Styles/EditorStart.*:Styles/Captions.*:AboutLayout.*:AboutLink.ShowsTheAddress*'
 
 cat >"$root/check/check.sh" <<'EOF'
 set -euo pipefail
@@ -91,7 +91,7 @@ out="$(/check/quiltmere_tests --gtest_filter="$layout_tests" 2>&1)" || status=$?
 echo "$out" >&2
 if [ "$status" -ne 0 ]; then
     fail "the layout tests fail with the fonts the package brings"
-elif ! grep -q "OK \] PageBinding.EachCaptionFitsBeforeItsBox" <<<"$out"; then
+elif ! grep -q "OK \] Styles/Captions.EachFitsBeforeItsBox/Fusion" <<<"$out"; then
     # A filter that matches nothing passes too.
     fail "the caption test did not run"
 fi
