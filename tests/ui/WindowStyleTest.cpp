@@ -18,12 +18,15 @@ struct StyleCase {
 TEST(FixedLayoutStyle, KeepsAStyleThatHoldsTheLayoutElseTakesOneThatDoes) {
     const QStringList linux{"Adwaita", "Adwaita-Dark", "Windows", "Fusion"};
     const QStringList windows{"windows11", "windowsvista", "Windows", "Fusion"};
+    // The Windows 10 native style where this Qt's holds the layout, else Fusion.
+    const char* vista = kNativeStyleHoldsLayout ? "" : "fusion";
+    const char* forWindows11 = kNativeStyleHoldsLayout ? "windowsvista" : "fusion";
     const StyleCase cases[] = {
         {"Fusion", linux, ""},
         {"fusion", linux, ""},
-        {"windowsvista", windows, ""},
-        {"windows11", windows, "windowsvista"},
-        {"Windows11", windows, "windowsvista"},
+        {"windowsvista", windows, vista},
+        {"windows11", windows, forWindows11},
+        {"Windows11", windows, forWindows11},
         {"windows11", {"windows11", "Windows", "Fusion"}, "fusion"},
         {"Windows", windows, "fusion"},
         {"Adwaita", linux, "fusion"},

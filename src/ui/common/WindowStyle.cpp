@@ -35,20 +35,22 @@ private:
 }  // namespace
 
 bool HoldsFixedLayout(const QString& styleName) {
-    // Fusion, and the native style of Windows 10, which draws the controls
-    // at the sizes the layout was made for. (Qt's plain Windows style leaves
-    // the slot scroll bar's 11-pixel arrow buttons blank. The native style
-    // of Windows 11, from Qt 6.7 on, draws 16-pixel check boxes, a 12-pixel
-    // scroll bar with smaller arrows, 8-pixel margins in every box and a
-    // taller menu bar.)
-    static const QStringList kHolding{QStringLiteral("fusion"), QStringLiteral("windowsvista")};
-    return kHolding.contains(styleName.toLower());
+    // Fusion, and up to Qt 6.6 the native style of Windows 10, which draws
+    // the controls at the sizes the layout was made for. (Qt's plain Windows
+    // style leaves the slot scroll bar's 11-pixel arrow buttons blank. The
+    // native style of Windows 11, from Qt 6.7 on, draws 16-pixel check
+    // boxes, a 12-pixel scroll bar with smaller arrows, 8-pixel margins in
+    // every box and a taller menu bar; and the Windows 10 style of the same
+    // plugin frames a box at its sides only where the system draws no
+    // themed controls, as under Wine.)
+    const QString name = styleName.toLower();
+    return name == QLatin1String("fusion") || (kNativeStyleHoldsLayout && name == QLatin1String("windowsvista"));
 }
 
 QString FixedLayoutStyle(const QString& desktop, const QStringList& available) {
     if (HoldsFixedLayout(desktop)) return {};
     // On Windows 11, the native style of Windows 10, which comes with it.
-    if (desktop.compare(QLatin1String("windows11"), Qt::CaseInsensitive) == 0 &&
+    if (kNativeStyleHoldsLayout && desktop.compare(QLatin1String("windows11"), Qt::CaseInsensitive) == 0 &&
         available.contains(QLatin1String("windowsvista"), Qt::CaseInsensitive)) {
         return QStringLiteral("windowsvista");
     }
