@@ -120,6 +120,13 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
     }
 }
 
+EditorWindow::~EditorWindow() {
+    // The history goes after the members declared below it, and its end
+    // (the steps deleted) moves its index: the window, half gone by then,
+    // must not look at its marks or the bar.
+    undoStack_.disconnect(this);
+}
+
 void EditorWindow::BuildMenus() {
     QMenu* mnuFile = menuBar()->addMenu(tr("&File"));
     mnuFile->setObjectName("mnuFile");

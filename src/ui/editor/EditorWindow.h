@@ -31,6 +31,7 @@ class EditorWindow : public QMainWindow, private EditView {
 
 public:
     explicit EditorWindow(QWidget* parent = nullptr);
+    ~EditorWindow() override;
 
     const PartyData& Data() const { return data_; }
     // The file that Save writes into: the last one that loaded; empty before.
