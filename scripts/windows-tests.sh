@@ -13,15 +13,33 @@ install_missing python3
 source scripts/wine-env.sh
 start_wine build/windows
 
+# Wine reserves fixed addresses as a program starts; where the kernel has
+# randomly put something of its own there, the start fails ("failed to map
+# the shared user data": about one start in 240 on two busy cores). Without
+# address randomisation, inherited by every program ctest starts, the
+# layout is the same each time.
+no_random_layout=(setarch "$(uname -m)" --addr-no-randomize)
+
 # Each test runs once. Should Wine fail to start the test runner for a test
 # (it ends at once, with no output of the runner's own), that test alone runs
 # once more, and this log names it; a test that fails with output of its own
-# fails the run.
+# fails the run. Should it fail to start the runner as ctest asks it for its
+# list of tests (so that no test ran), the whole run starts once more.
 report="$PWD/build/windows/Testing/windows-tests.xml"
-rm -f "$report"
-status=0
-ctest --preset windows --output-junit "$report" || status=$?
+log="$PWD/build/windows/Testing/windows-tests.log"
+mkdir -p "$(dirname "$log")"
+run_suite() {
+    rm -f "$report"
+    status=0
+    "${no_random_layout[@]}" ctest --preset windows --output-junit "$report" 2>&1 | tee "$log" || status=$?
+}
+run_suite
 [ "$status" -eq 0 ] && exit 0
+if [ ! -f "$report" ] && grep -q "Error running test executable" "$log"; then
+    echo "Wine did not start the test runner to list its tests; the run starts once more."
+    run_suite
+    [ "$status" -eq 0 ] && exit 0
+fi
 [ -f "$report" ] || exit "$status"
 unstarted=()
 while read -r how name; do
@@ -31,4 +49,4 @@ done < <(python3 scripts/wine-unstarted.py "$report")
 [ ${#unstarted[@]} -gt 0 ] || exit "$status"
 echo "Wine did not start the test runner for ${#unstarted[@]} test(s); they run once more:"
 printf '  %s\n' "${unstarted[@]}"
-ctest --preset windows --rerun-failed
+"${no_random_layout[@]}" ctest --preset windows --rerun-failed
