@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 
 #include "AboutText.h"
+#include "Language.h"
 #include "ProgramArt.h"
 #include "Twips.h"
 #include "WindowFonts.h"
@@ -24,7 +25,7 @@ QPlainTextEdit* AddText(QWidget* parent) {
     text->setFrameShape(QFrame::NoFrame);
     text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QFont font = fonts::FixedFont(8.25);
+    QFont font = ForShownLanguage(fonts::FixedFont(8.25));
     font.setBold(true);
     text->setFont(font);
     QPalette palette = text->palette();

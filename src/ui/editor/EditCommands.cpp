@@ -13,8 +13,6 @@ struct Overloaded : Ts... {
     using Ts::operator()...;
 };
 
-QString Tr(const char* text) { return QCoreApplication::translate("EditHistory", text); }
-
 // Steps that may take in the next edit of the same value share this id.
 constexpr int kJoiningStep = 1;
 
@@ -79,7 +77,7 @@ class FieldStep final : public ValueStep<int> {
 public:
     FieldStep(EditHistory& history, int member, RecordField field, const QString& name, int before, int after,
               EditHistory::Joins joins)
-        : ValueStep(history, Tr("%1 of %2").arg(name, MemberCaption(member)), before, after, joins),
+        : ValueStep(history, EditHistory::tr("%1 of %2").arg(name, MemberCaption(member)), before, after, joins),
           member_(member),
           field_(field) {}
 
@@ -101,7 +99,7 @@ private:
 class SlotStep final : public ValueStep<std::uint8_t> {
 public:
     SlotStep(EditHistory& history, int slot, std::uint8_t before, std::uint8_t after)
-        : ValueStep(history, Tr("Item #%1").arg(slot), before, after, EditHistory::Joins::Typing), slot_(slot) {}
+        : ValueStep(history, EditHistory::tr("Item #%1").arg(slot), before, after, EditHistory::Joins::Typing), slot_(slot) {}
 
 private:
     bool SameValue(const ValueStep& other) const override {
@@ -120,7 +118,7 @@ private:
 class MoneyStep final : public ValueStep<QString> {
 public:
     MoneyStep(EditHistory& history, const QString& before, const QString& after)
-        : ValueStep(history, Tr("Money"), before, after, EditHistory::Joins::Typing) {}
+        : ValueStep(history, EditHistory::tr("Money"), before, after, EditHistory::Joins::Typing) {}
 
 private:
     bool SameValue(const ValueStep& other) const override { return dynamic_cast<const MoneyStep*>(&other) != nullptr; }
@@ -144,7 +142,7 @@ private:
 class MemberStep final : public ValueStep<CharRecord> {
 public:
     MemberStep(EditHistory& history, int member, const CharRecord& before, const CharRecord& after)
-        : ValueStep(history, Tr("Paste Member into %1").arg(MemberCaption(member)), before, after,
+        : ValueStep(history, EditHistory::tr("Paste Member into %1").arg(MemberCaption(member)), before, after,
                     EditHistory::Joins::Never),
           member_(member) {}
 
@@ -163,7 +161,7 @@ private:
 class InventoryStep final : public ValueStep<Inventory> {
 public:
     InventoryStep(EditHistory& history, int slot, const Inventory& before, const Inventory& after)
-        : ValueStep(history, Tr("Paste Inventory"), before, after, EditHistory::Joins::Never), slot_(slot) {}
+        : ValueStep(history, EditHistory::tr("Paste Inventory"), before, after, EditHistory::Joins::Never), slot_(slot) {}
 
 private:
     bool SameValue(const ValueStep&) const override { return false; }
@@ -214,12 +212,12 @@ void EditHistory::MoneyEdited(const QString& before, const QString& after) {
 
 void EditHistory::Reloaded(const WindowValues& before, const WindowValues& after) {
     EndTyping();
-    if (!(before == after)) Record(new ReloadStep(*this, Tr("Reload"), before, after));
+    if (!(before == after)) Record(new ReloadStep(*this, EditHistory::tr("Reload"), before, after));
 }
 
 void EditHistory::Merged(const WindowValues& before, const WindowValues& after) {
     EndTyping();
-    if (!(before == after)) Record(new ReloadStep(*this, Tr("Merge"), before, after));
+    if (!(before == after)) Record(new ReloadStep(*this, EditHistory::tr("Merge"), before, after));
 }
 
 void EditHistory::MemberPasted(int member, const CharRecord& before, const CharRecord& after) {

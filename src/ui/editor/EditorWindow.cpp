@@ -32,6 +32,7 @@
 #include "InventoryPanel.h"
 #include "ItemList.h"
 #include "ItemNames.h"
+#include "Language.h"
 #include "LeadingNumber.h"
 #include "Marks.h"
 #include "Merge.h"
@@ -46,8 +47,6 @@
 namespace quiltmere {
 
 namespace {
-
-const QString kFileFilter = QStringLiteral("Nesticle States (*.st*)");
 
 std::filesystem::path ToPath(const QString& file) { return QFileInfo(file).filesystemFilePath(); }
 
@@ -72,11 +71,12 @@ QTabWidget* AddTabStrip(QWidget* parent, const char* name, const QRect& geometry
 
 EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
     setObjectName("frmEditor");
-    setWindowTitle(tr("Quiltmere v%1").arg(QLatin1String(settings::kVersion)));
+    // The program's name and version, in every language.
+    setWindowTitle(QStringLiteral("Quiltmere v%1").arg(QLatin1String(settings::kVersion)));
     setWindowIcon(ProgramIcon());
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFont(fonts::WindowFont());
+    setFont(ForShownLanguage(fonts::WindowFont()));
     setAcceptDrops(true);
 
     // The client area, and below it the bar that tells of the file, shown
@@ -214,7 +214,8 @@ void EditorWindow::ChooseAndLoad() {
     QFileDialog dialog(this);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setNameFilter(kFileFilter);
+    //: The Open dialog's file type; the pattern in brackets stays as it is.
+    dialog.setNameFilter(tr("Nesticle States (*.st*)"));
     if (!lastFolder_.isEmpty()) dialog.setDirectory(lastFolder_);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     LoadFile(dialog.selectedFiles().constFirst());

@@ -1,0 +1,88 @@
+#include "Language.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibraryInfo>
+
+namespace quiltmere {
+
+namespace {
+
+// Where the build puts the compiled translations: Quiltmere's own as
+// quiltmere_<language>.qm and, in a program that cannot rely on an
+// installed Qt (the Windows one), Qt's as qtbase_<language>.qm.
+const QString kTranslations = QStringLiteral(":/i18n");
+
+QString ProgramFile(const QString& language) {
+    return QStringLiteral("%1/quiltmere_%2.qm").arg(kTranslations, language);
+}
+
+// Qt's translation of its own texts: the one compiled in, else the one of
+// the Qt installed (Debian's qt6-translations-l10n on Linux).
+QString QtFile(const QString& language) {
+    const QString name = QStringLiteral("qtbase_%1.qm").arg(language);
+    const QString inside = kTranslations + u'/' + name;
+    if (QFileInfo::exists(inside)) return inside;
+    return QDir(QLibraryInfo::path(QLibraryInfo::TranslationsPath)).filePath(name);
+}
+
+// "de" of "de-DE", "de_DE" or "de".
+QString LanguageOf(const QString& uiLanguage) {
+    return uiLanguage.section(u'-', 0, 0).section(u'_', 0, 0).toLower();
+}
+
+}  // namespace
+
+QStringList TranslatedLanguages() {
+    QStringList languages;
+    const QStringList files = QDir(kTranslations).entryList({QStringLiteral("quiltmere_*.qm")}, QDir::Files, QDir::Name);
+    for (const QString& file : files) {
+        languages << file.sliced(qsizetype(sizeof("quiltmere_") - 1)).chopped(qsizetype(sizeof(".qm") - 1));
+    }
+    return languages;
+}
+
+QString ChooseLanguage(const QStringList& uiLanguages) {
+    const QString english = QStringLiteral("en");
+    const QStringList translated = TranslatedLanguages();
+    for (const QString& wanted : uiLanguages) {
+        const QString language = LanguageOf(wanted);
+        if (language == english || translated.contains(language)) return language;
+    }
+    return english;
+}
+
+QString ShownLanguage() {
+    //: The code of the language of this translation, as its file names it:
+    //: "de" for German. The window chooses its fonts by it.
+    return QCoreApplication::translate("quiltmere::Language", "en");
+}
+
+QStringList ScriptFamilies() {
+    if (ShownLanguage() == QLatin1String("ja")) {
+        return {QStringLiteral("Noto Sans CJK JP"), QStringLiteral("Yu Gothic UI"), QStringLiteral("Meiryo UI"),
+                QStringLiteral("MS UI Gothic")};
+    }
+    return {};
+}
+
+QFont ForShownLanguage(QFont font) {
+    const QStringList script = ScriptFamilies();
+    if (!script.isEmpty()) font.setFamilies(QStringList{font.family()} + script);
+    return font;
+}
+
+Translation::Translation(const QString& language) {
+    program_ = programTranslator_.load(ProgramFile(language)) && QCoreApplication::installTranslator(&programTranslator_);
+    // Qt's texts are English.
+    if (language == QLatin1String("en")) return;
+    qt_ = qtTranslator_.load(QtFile(language)) && QCoreApplication::installTranslator(&qtTranslator_);
+}
+
+Translation::~Translation() {
+    if (program_) QCoreApplication::removeTranslator(&programTranslator_);
+    if (qt_) QCoreApplication::removeTranslator(&qtTranslator_);
+}
+
+}  // namespace quiltmere

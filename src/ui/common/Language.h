@@ -1,0 +1,62 @@
+// The language the windows speak: the user's first language that Quiltmere
+// has a translation for, else English, with Qt's own texts (the file dialog,
+// the message boxes' buttons, the boxes' context menus) in the same language.
+// The program has no setting of its own for it: it follows the system's
+// (LANGUAGE, LC_ALL, LC_MESSAGES and LANG on Linux, the user's display
+// language on Windows), as QLocale::system().uiLanguages() lists them.
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <QStringList>
+#include <QTranslator>
+
+namespace quiltmere {
+
+// The languages Quiltmere has a translation for, by the translations
+// compiled into it: "de", "en", "es", "fr", "ja".
+QStringList TranslatedLanguages();
+
+// The language for a user whose languages are `uiLanguages`, the most wanted
+// first, as QLocale::uiLanguages() gives them ("de-DE", "fr", "C"): the first
+// of them that Quiltmere speaks, English included; "en" when it speaks none
+// of them (the C locale among them).
+QString ChooseLanguage(const QStringList& uiLanguages);
+
+// The language of the translation installed now: "en" when none is.
+QString ShownLanguage();
+
+// The font families that draw the shown language's script where the
+// window's fonts have no glyphs, after them: for Japanese the system's
+// Japanese UI fonts (Noto Sans CJK JP from fonts-noto-cjk on Linux, the UI
+// fonts of a Japanese Windows); none for the languages of Latin script.
+QStringList ScriptFamilies();
+
+// `font` with the shown language's script families after its own family.
+QFont ForShownLanguage(QFont font);
+
+// Quiltmere's translation into `language` and Qt's own, installed on the
+// application for the object's lifetime. The program's texts are English;
+// its English translation holds the singular and plural of the texts with a
+// count ("1 value differs", "3 values differ"), and Qt's texts are English
+// too.
+class Translation {
+public:
+    explicit Translation(const QString& language);
+    ~Translation();
+    Translation(const Translation&) = delete;
+    Translation& operator=(const Translation&) = delete;
+
+    // Whether the translation of Quiltmere's texts, and of Qt's, was found
+    // and installed.
+    bool ProgramTexts() const { return program_; }
+    bool QtTexts() const { return qt_; }
+
+private:
+    QTranslator programTranslator_;
+    QTranslator qtTranslator_;
+    bool program_ = false;
+    bool qt_ = false;
+};
+
+}  // namespace quiltmere
