@@ -375,8 +375,8 @@ Enregistrer vos modifications par-dessus, ou annuler et garder vos modifications
     <message numerus="yes">
         <source>Merge keeps your %n edit(s).</source>
         <translation>
-            <numerusform>Fusionner garde votre modification.</numerusform>
-            <numerusform>Fusionner garde vos %n modifications.</numerusform>
+            <numerusform>Fusionner garde %n modification faite ici.</numerusform>
+            <numerusform>Fusionner garde %n modifications faites ici.</numerusform>
         </translation>
     </message>
     <message>
