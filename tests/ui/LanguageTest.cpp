@@ -70,9 +70,20 @@ TEST(Language, TheTranslationsAreCompiledIn) {
 // program takes. Run by ctest with each language's environment; alone it
 // checks English.
 TEST(SystemLanguage, IsTheOneTheEnvironmentNames) {
-    const QString expected = qEnvironmentVariable("QUILTMERE_EXPECT_LANGUAGE", QStringLiteral("en"));
     if (!qEnvironmentVariableIsSet("QUILTMERE_EXPECT_LANGUAGE")) GTEST_SKIP() << "run with a language's environment";
-    EXPECT_EQ(ChooseLanguage(QLocale::system().uiLanguages()), expected) << QLocale::system().uiLanguages().join(u' ').toStdString();
+    const QString expected = qEnvironmentVariable("QUILTMERE_EXPECT_LANGUAGE");
+    const QString chosen = ChooseLanguage(QLocale::system().uiLanguages());
+    EXPECT_EQ(chosen, expected) << QLocale::system().uiLanguages().join(u' ').toStdString();
+    // The window made under it, as the program makes it at its start.
+    const Translation translation(chosen);
+    const EditorWindow window;
+    const QString file = test::Find<QMenu>(window, "mnuFile")->title();
+    if (expected == QLatin1String("en")) {
+        EXPECT_EQ(file, "&File");
+    } else {
+        EXPECT_EQ(file, QCoreApplication::translate("quiltmere::EditorWindow", "&File"));
+        EXPECT_NE(file, "&File");
+    }
 }
 
 // What a player of each language reads in the window and in Qt's dialogs,
