@@ -29,12 +29,23 @@ install_missing() {
 # Widgets, the fonts the window is laid out for, GoogleTest (the default
 # build configures the tests, even when only the editor is built), and
 # dpkg-buildflags (dpkg-dev), whose hardening flags the default build takes.
-BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev fonts-liberation libgtest-dev libgmock-dev dpkg-dev)
+# The languages: Qt's Linguist tools (lupdate and lrelease from
+# qt6-l10n-tools, their CMake package Qt6LinguistTools from qt6-tools-dev),
+# and Qt's own translations (qt6-translations-l10n), which the Linux program
+# loads and the Windows program carries within; gettext's msgfmt, which
+# puts the menu entry's and the AppStream entry's translations in.
+BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev fonts-liberation libgtest-dev libgmock-dev dpkg-dev
+                qt6-l10n-tools qt6-tools-dev qt6-translations-l10n gettext)
 
 # What the tests of the desktops need: the Adwaita styles (light and dark),
 # which the layout and mark tests run under, and a headless Wayland
 # compositor with Qt's Wayland platform for the maximize test.
 DESKTOP_TEST_PACKAGES=(adwaita-qt6 weston qt6-wayland)
+
+# What the tests of the languages need: the Japanese font the window draws
+# Japanese with (the .deb recommends it), and the locales' sources, from
+# which the Windows tests generate the locales Wine takes LANG from.
+LANGUAGE_TEST_PACKAGES=(fonts-noto-cjk locales)
 
 # What renders the program's pictures from their SVG sources
 # (scripts/render-art.sh), and the sizes it renders the icon at.

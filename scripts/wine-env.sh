@@ -9,11 +9,12 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export LC_ALL=C.UTF-8
 # On Windows the offscreen platform, which the test runner uses, reads its
-# fonts from a folder instead of asking the system: Debian's Liberation
-# fonts, the metric twins of the window's fonts. Wine passes no
+# fonts from a folder instead of asking the system: one in the prefix with
+# Debian's Liberation fonts, the metric twins of the window's fonts, and,
+# where fonts-noto-cjk is installed, its Japanese font, which a Japanese
+# Windows's UI font stands for (start_wine makes it). Wine passes no
 # variable starting with QT_ to a Windows program; it passes WINEQT_... as
 # QT_...
-export WINEQT_QPA_FONTDIR='Z:\usr\share\fonts\truetype\liberation'
 
 start_wine() {
     # The window's fonts and their twins, one "font<TAB>twin" line each, as
@@ -27,6 +28,12 @@ start_wine() {
     # server of its own.
     wineserver -p
     wineboot --init </dev/null >/dev/null 2>&1 || true
+    local fonts="$WINEPREFIX/offscreen-fonts" font
+    mkdir -p "$fonts"
+    for font in /usr/share/fonts/truetype/liberation/*.ttf /usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc; do
+        [ -e "$font" ] && ln -sf "$font" "$fonts/"
+    done
+    export WINEQT_QPA_FONTDIR="Z:${fonts//\//\\}"
     # For the Windows platform (the editor itself under Wine): the window is
     # laid out for fonts that Wine does not have; their metric twins stand in.
     local family twin
