@@ -501,11 +501,11 @@ Ihre Änderungen darüber speichern, oder abbrechen und die Änderungen im Edito
     <name>quiltmere::AboutText</name>
     <message>
         <source>The Quiltmere developers</source>
-        <translation>Die Quiltmere-Entwickler</translation>
+        <translation>Quiltmere-Entwickler</translation>
     </message>
     <message>
         <source>The Quiltmere contributors</source>
-        <translation>Die Quiltmere-Mitwirkenden</translation>
+        <translation>Quiltmere-Mitwirkende</translation>
     </message>
     <message>
         <source>Updates and news are posted at:</source>
@@ -521,7 +521,7 @@ Ihre Änderungen darüber speichern, oder abbrechen und die Änderungen im Edito
     </message>
     <message>
         <source>Any bugs, comments, questions or whatever:</source>
-        <translation>Fehler, Anmerkungen, Fragen, was auch immer:</translation>
+        <translation>Fehler, Hinweise, Fragen oder Sonstiges:</translation>
     </message>
 </context>
 <context>
@@ -660,14 +660,6 @@ Ihre Änderungen darüber speichern, oder abbrechen und die Änderungen im Edito
     <message>
         <source>Money:</source>
         <translation>Geld:</translation>
-    </message>
-</context>
-<context>
-    <name>quiltmere::Language</name>
-    <message>
-        <source>en</source>
-        <extracomment>The code of the language of this translation, as its file names it: &quot;de&quot; for German. The window chooses its fonts by it.</extracomment>
-        <translation>de</translation>
     </message>
 </context>
 <context>

@@ -501,11 +501,11 @@ Save your edits over them, or cancel and keep your edits in the editor?</source>
     <name>quiltmere::AboutText</name>
     <message>
         <source>The Quiltmere developers</source>
-        <translation>Los desarrolladores de Quiltmere</translation>
+        <translation>El equipo de Quiltmere</translation>
     </message>
     <message>
         <source>The Quiltmere contributors</source>
-        <translation>Los colaboradores de Quiltmere</translation>
+        <translation>Comunidad Quiltmere</translation>
     </message>
     <message>
         <source>Updates and news are posted at:</source>
@@ -521,7 +521,7 @@ Save your edits over them, or cancel and keep your edits in the editor?</source>
     </message>
     <message>
         <source>Any bugs, comments, questions or whatever:</source>
-        <translation>Errores, comentarios, preguntas o lo que sea:</translation>
+        <translation>Errores, comentarios, preguntas u otros:</translation>
     </message>
 </context>
 <context>
@@ -660,14 +660,6 @@ Save your edits over them, or cancel and keep your edits in the editor?</source>
     <message>
         <source>Money:</source>
         <translation>Dinero:</translation>
-    </message>
-</context>
-<context>
-    <name>quiltmere::Language</name>
-    <message>
-        <source>en</source>
-        <extracomment>The code of the language of this translation, as its file names it: &quot;de&quot; for German. The window chooses its fonts by it.</extracomment>
-        <translation>es</translation>
     </message>
 </context>
 <context>

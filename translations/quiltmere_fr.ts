@@ -501,11 +501,11 @@ Enregistrer vos modifications par-dessus, ou annuler et garder vos modifications
     <name>quiltmere::AboutText</name>
     <message>
         <source>The Quiltmere developers</source>
-        <translation>Les développeurs de Quiltmere</translation>
+        <translation>L’équipe de Quiltmere</translation>
     </message>
     <message>
         <source>The Quiltmere contributors</source>
-        <translation>Les contributeurs de Quiltmere</translation>
+        <translation>Communauté Quiltmere</translation>
     </message>
     <message>
         <source>Updates and news are posted at:</source>
@@ -660,14 +660,6 @@ Enregistrer vos modifications par-dessus, ou annuler et garder vos modifications
     <message>
         <source>Money:</source>
         <translation>Argent&#xa0;:</translation>
-    </message>
-</context>
-<context>
-    <name>quiltmere::Language</name>
-    <message>
-        <source>en</source>
-        <extracomment>The code of the language of this translation, as its file names it: &quot;de&quot; for German. The window chooses its fonts by it.</extracomment>
-        <translation>fr</translation>
     </message>
 </context>
 <context>

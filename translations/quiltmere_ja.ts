@@ -654,14 +654,6 @@ Save your edits over them, or cancel and keep your edits in the editor?</source>
     </message>
 </context>
 <context>
-    <name>quiltmere::Language</name>
-    <message>
-        <source>en</source>
-        <extracomment>The code of the language of this translation, as its file names it: &quot;de&quot; for German. The window chooses its fonts by it.</extracomment>
-        <translation>ja</translation>
-    </message>
-</context>
-<context>
     <name>quiltmere::WebLinkLabel</name>
     <message>
         <source>Web address</source>

@@ -53,26 +53,6 @@ QString ChooseLanguage(const QStringList& uiLanguages) {
     return english;
 }
 
-QString ShownLanguage() {
-    //: The code of the language of this translation, as its file names it:
-    //: "de" for German. The window chooses its fonts by it.
-    return QCoreApplication::translate("quiltmere::Language", "en");
-}
-
-QStringList ScriptFamilies() {
-    if (ShownLanguage() == QLatin1String("ja")) {
-        return {QStringLiteral("Noto Sans CJK JP"), QStringLiteral("Yu Gothic UI"), QStringLiteral("Meiryo UI"),
-                QStringLiteral("MS UI Gothic")};
-    }
-    return {};
-}
-
-QFont ForShownLanguage(QFont font) {
-    const QStringList script = ScriptFamilies();
-    if (!script.isEmpty()) font.setFamilies(QStringList{font.family()} + script);
-    return font;
-}
-
 Translation::Translation(const QString& language) {
     program_ = programTranslator_.load(ProgramFile(language)) && QCoreApplication::installTranslator(&programTranslator_);
     // Qt's texts are English.

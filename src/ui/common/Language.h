@@ -6,7 +6,6 @@
 // language on Windows), as QLocale::system().uiLanguages() lists them.
 #pragma once
 
-#include <QFont>
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
@@ -22,18 +21,6 @@ QStringList TranslatedLanguages();
 // of them that Quiltmere speaks, English included; "en" when it speaks none
 // of them (the C locale among them).
 QString ChooseLanguage(const QStringList& uiLanguages);
-
-// The language of the translation installed now: "en" when none is.
-QString ShownLanguage();
-
-// The font families that draw the shown language's script where the
-// window's fonts have no glyphs, after them: for Japanese the system's
-// Japanese UI fonts (Noto Sans CJK JP from fonts-noto-cjk on Linux, the UI
-// fonts of a Japanese Windows); none for the languages of Latin script.
-QStringList ScriptFamilies();
-
-// `font` with the shown language's script families after its own family.
-QFont ForShownLanguage(QFont font);
 
 // Quiltmere's translation into `language` and Qt's own, installed on the
 // application for the object's lifetime. The program's texts are English;

@@ -32,7 +32,6 @@
 #include "InventoryPanel.h"
 #include "ItemList.h"
 #include "ItemNames.h"
-#include "Language.h"
 #include "LeadingNumber.h"
 #include "Marks.h"
 #include "Merge.h"
@@ -76,7 +75,7 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
     setWindowIcon(ProgramIcon());
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFont(ForShownLanguage(fonts::WindowFont()));
+    setFont(fonts::WindowFont());
     setAcceptDrops(true);
 
     // The client area, and below it the bar that tells of the file, shown
