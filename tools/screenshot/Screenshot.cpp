@@ -1,13 +1,16 @@
 // Shows the editor with a state file loaded and saves pictures of it and of
-// the About box, as they are drawn on the screen, for the README.
+// the About box, as they are drawn on the screen, for the README, in the
+// language the environment names (LANGUAGE, LANG), as the program takes it.
 //
 // Usage: quiltmere_screenshot STATE_FILE EDITOR_PNG ABOUT_PNG
 #include <QApplication>
+#include <QLocale>
 #include <QTest>
 #include <cstdio>
 
 #include "AboutWindow.h"
 #include "EditorWindow.h"
+#include "Language.h"
 #include "ProgramArt.h"
 
 namespace {
@@ -28,6 +31,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     QApplication::setWindowIcon(quiltmere::ProgramIcon());
+    const quiltmere::Translation translation(quiltmere::ChooseLanguage(QLocale::system().uiLanguages()));
     quiltmere::EditorWindow editor;
     editor.LoadFile(QString::fromLocal8Bit(argv[1]));
     if (editor.CurrentFile().isEmpty()) {
