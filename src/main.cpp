@@ -1,6 +1,5 @@
 // Quiltmere: the party editor for save-state files.
 #include <QApplication>
-#include <QLocale>
 #include <QMessageBox>
 #include <cstdio>
 #include <cstdlib>
@@ -20,7 +19,7 @@ int main(int argc, char** argv) {
         // Said in the user's language, which needs an application but no
         // window system.
         QCoreApplication app(argc, argv);
-        const quiltmere::Translation translation(quiltmere::ChooseLanguage(QLocale::system().uiLanguages()));
+        const quiltmere::Translation translation(quiltmere::ChooseLanguage(quiltmere::SystemLanguages()));
         std::fprintf(stderr, "%s\n", qPrintable(quiltmere::Messages::CannotOpenWindow(windowSystem.problem)));
         return EXIT_FAILURE;
     }
@@ -35,7 +34,7 @@ int main(int argc, char** argv) {
     quiltmere::UseFixedLayoutStyle();
     // The windows and Qt's dialogs in the user's language, as the system
     // tells it.
-    const quiltmere::Translation translation(quiltmere::ChooseLanguage(QLocale::system().uiLanguages()));
+    const quiltmere::Translation translation(quiltmere::ChooseLanguage(quiltmere::SystemLanguages()));
     QApplication::setApplicationName(QStringLiteral("Quiltmere"));
     QApplication::setWindowIcon(quiltmere::ProgramIcon());
     // share/applications/<id>.desktop

@@ -12,7 +12,6 @@
 #include <QGlyphRun>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -67,13 +66,13 @@ TEST(Language, TheTranslationsAreCompiledIn) {
 
 // The language the runner's environment names (LANGUAGE, LC_ALL, LC_MESSAGES,
 // LANG; under Wine the display language these give Windows) is the one the
-// program takes. Run by ctest with each language's environment; alone it
-// checks English.
+// program takes, and English under the C locale whatever LANGUAGE says.
+// Run by ctest with each language's environment.
 TEST(SystemLanguage, IsTheOneTheEnvironmentNames) {
     if (!qEnvironmentVariableIsSet("QUILTMERE_EXPECT_LANGUAGE")) GTEST_SKIP() << "run with a language's environment";
     const QString expected = qEnvironmentVariable("QUILTMERE_EXPECT_LANGUAGE");
-    const QString chosen = ChooseLanguage(QLocale::system().uiLanguages());
-    EXPECT_EQ(chosen, expected) << QLocale::system().uiLanguages().join(u' ').toStdString();
+    const QString chosen = ChooseLanguage(SystemLanguages());
+    EXPECT_EQ(chosen, expected) << SystemLanguages().join(u' ').toStdString();
     // The window made under it, as the program makes it at its start.
     const Translation translation(chosen);
     const EditorWindow window;

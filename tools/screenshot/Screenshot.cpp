@@ -4,7 +4,6 @@
 //
 // Usage: quiltmere_screenshot STATE_FILE EDITOR_PNG ABOUT_PNG
 #include <QApplication>
-#include <QLocale>
 #include <QTest>
 #include <cstdio>
 
@@ -31,7 +30,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     QApplication::setWindowIcon(quiltmere::ProgramIcon());
-    const quiltmere::Translation translation(quiltmere::ChooseLanguage(QLocale::system().uiLanguages()));
+    const quiltmere::Translation translation(quiltmere::ChooseLanguage(quiltmere::SystemLanguages()));
     quiltmere::EditorWindow editor;
     editor.LoadFile(QString::fromLocal8Bit(argv[1]));
     if (editor.CurrentFile().isEmpty()) {

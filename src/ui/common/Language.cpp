@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QLocale>
 
 namespace quiltmere {
 
@@ -41,6 +42,21 @@ QStringList TranslatedLanguages() {
         languages << file.sliced(qsizetype(sizeof("quiltmere_") - 1)).chopped(qsizetype(sizeof(".qm") - 1));
     }
     return languages;
+}
+
+QStringList SystemLanguages() {
+#ifdef Q_OS_UNIX
+    // The locale of the program's messages: the first of these set.
+    QByteArray messages;
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        messages = qgetenv(variable);
+        if (!messages.isEmpty()) break;
+    }
+    if (messages.isEmpty() || messages == "C" || messages == "POSIX" || messages.startsWith("C.")) {
+        return {QStringLiteral("C")};
+    }
+#endif
+    return QLocale::system().uiLanguages();
 }
 
 QString ChooseLanguage(const QStringList& uiLanguages) {

@@ -16,6 +16,13 @@ namespace quiltmere {
 // compiled into it: "de", "en", "es", "fr", "ja".
 QStringList TranslatedLanguages();
 
+// The user's languages, the most wanted first, as the system names them:
+// QLocale::system().uiLanguages() (LANGUAGE, else LC_ALL, LC_MESSAGES or
+// LANG on Linux; the display languages on Windows), except that under the C
+// locale there is none but "C", as for gettext's programs: LANGUAGE counts
+// only where the locale names a language.
+QStringList SystemLanguages();
+
 // The language for a user whose languages are `uiLanguages`, the most wanted
 // first, as QLocale::uiLanguages() gives them ("de-DE", "fr", "C"): the first
 // of them that Quiltmere speaks, English included; "en" when it speaks none
