@@ -170,7 +170,7 @@
     </message>
     <message>
         <source>not saved: the file was put back as it was after %1</source>
-        <translation>nicht gespeichert: die Datei wurde wiederhergestellt, nachdem %1</translation>
+        <translation>nicht gespeichert: die Datei wurde in ihren vorigen Zustand zurückversetzt, denn %1</translation>
     </message>
     <message>
         <source>the file may be partly saved: %1, and putting it back failed too: %2</source>
@@ -615,7 +615,7 @@ Ihre Änderungen darüber speichern, oder abbrechen und die Änderungen im Edito
     </message>
     <message>
         <source>&amp;About</source>
-        <translation>Ü&amp;ber</translation>
+        <translation>&amp;Über</translation>
     </message>
     <message>
         <source>&amp;Edit</source>

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QGlyphRun>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -160,6 +161,37 @@ TEST_P(InLanguage, QtsOwnDialogsAndMenusSpeakItToo) {
     EXPECT_TRUE(text.startsWith(QString::fromUtf8(w.loadFailed))) << text.toStdString();
     EXPECT_TRUE(text.contains("300")) << text.toStdString();
     EXPECT_EQ(ok, QString::fromUtf8(w.okButton));
+}
+
+// Each menu, the menu bar and the notice bar's buttons give each access
+// key once, so that Alt and a letter reach one command in every language.
+TEST_P(InLanguage, EachAccessKeyReachesOneCommand) {
+    const auto expectDistinct = [](const QString& where, const QStringList& texts) {
+        std::map<QString, QString> taken;
+        for (const QString& text : texts) {
+            const QString key = QKeySequence::mnemonic(text).toString();
+            if (key.isEmpty()) continue;
+            const auto [place, fresh] = taken.emplace(key, text);
+            EXPECT_TRUE(fresh) << where.toStdString() << ": " << key.toStdString() << " for both \""
+                               << place->second.toStdString() << "\" and \"" << text.toStdString() << "\"";
+        }
+    };
+    QStringList bar;
+    for (const QAction* action : editor.window().menuBar()->actions()) {
+        bar << action->text();
+        if (const QMenu* menu = action->menu()) {
+            QStringList entries;
+            for (const QAction* entry : menu->actions()) entries << entry->text();
+            expectDistinct(menu->objectName(), entries);
+        }
+    }
+    expectDistinct(QStringLiteral("the menu bar"), bar);
+    QStringList buttons;
+    for (const QPushButton* button : editor.Find<QWidget>("NoticeBar")->findChildren<QPushButton*>()) {
+        buttons << button->text();
+    }
+    EXPECT_FALSE(buttons.isEmpty());
+    expectDistinct(QStringLiteral("the notice bar"), buttons);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, InLanguage, testing::ValuesIn(kWords),
