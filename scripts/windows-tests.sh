@@ -10,24 +10,8 @@ build_windows
 
 install_missing python3 "${LANGUAGE_TEST_PACKAGES[@]}"
 
-# Wine takes a program's language from LANG only for a locale the system has
-# generated: the language tests' locales, generated into a folder of the
-# build where the system lacks them (LOCPATH).
-# With LOCPATH the C library looks for locales there alone, so all of them
-# are generated there once any is missing.
-test_locales=(de_DE fr_FR es_ES ja_JP)
-for locale in "${test_locales[@]}"; do
-    [ -z "$(LC_ALL=$locale.UTF-8 locale 2>&1 >/dev/null)" ] && continue
-    locales="$PWD/build/windows/locales"
-    mkdir -p "$locales"
-    for locale in "${test_locales[@]}"; do
-        [ -d "$locales/$locale.UTF-8" ] || localedef -i "$locale" -c -f UTF-8 "$locales/$locale.UTF-8" >&2 || true
-    done
-    export LOCPATH="$locales"
-    break
-done
-
 source scripts/wine-env.sh
+use_test_locales build/windows
 start_wine build/windows
 
 # Wine reserves fixed addresses as a program starts; where the kernel has

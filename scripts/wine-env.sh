@@ -53,3 +53,22 @@ stop_wine() {
     [[ "$server" =~ ^wine-[A-Za-z0-9]+$ ]] && rm -rf "${TMPDIR:-/tmp}/$server"
     rm -rf "$WINEPREFIX"
 }
+
+# Wine takes a program's language from LANG only for a locale the system
+# has generated. use_test_locales BUILD_DIR generates those of the language
+# tests, when the system lacks any, into BUILD_DIR/locales, and points
+# LOCPATH there: with LOCPATH the C library looks for locales there alone,
+# so all of them are generated there once any is missing.
+TEST_LOCALES=(de_DE fr_FR es_ES ja_JP)
+use_test_locales() {
+    local folder="$1/locales" locale
+    for locale in "${TEST_LOCALES[@]}"; do
+        [ -z "$(LC_ALL=$locale.UTF-8 locale 2>&1 >/dev/null)" ] && continue
+        mkdir -p "$folder"
+        for locale in "${TEST_LOCALES[@]}"; do
+            [ -d "$folder/$locale.UTF-8" ] || localedef -i "$locale" -c -f UTF-8 "$folder/$locale.UTF-8" >&2 || true
+        done
+        export LOCPATH="$folder"
+        return
+    done
+}

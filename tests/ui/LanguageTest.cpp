@@ -106,6 +106,8 @@ const Words kWords[] = {
     {"ja", "ファイル(&F)", "異常なし", "開く(&O)", "キャンセル", "コピー(&C)", "OK", "「"},
 };
 
+void PrintTo(const Words& words, std::ostream* os) { *os << words.language; }
+
 class InLanguage : public testing::TestWithParam<Words> {
 protected:
     const Translation translation_{QString::fromUtf8(GetParam().language)};
