@@ -404,7 +404,7 @@ Ihre Änderungen darüber speichern, oder abbrechen und die Änderungen im Edito
     </message>
     <message>
         <source>&amp;Keep My Edits</source>
-        <translation>Änderungen &amp;behalten</translation>
+        <translation>Änderungen be&amp;halten</translation>
     </message>
     <message>
         <source>&amp;Merge</source>

@@ -404,7 +404,7 @@ Save your edits over them, or cancel and keep your edits in the editor?</source>
     </message>
     <message>
         <source>&amp;Keep My Edits</source>
-        <translation>&amp;Conservar mis cambios</translation>
+        <translation>Conservar mis ca&amp;mbios</translation>
     </message>
     <message>
         <source>&amp;Merge</source>
@@ -412,11 +412,11 @@ Save your edits over them, or cancel and keep your edits in the editor?</source>
     </message>
     <message>
         <source>&amp;Differences…</source>
-        <translation>&amp;Diferencias…</translation>
+        <translation>D&amp;iferencias…</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>C&amp;errar</translation>
+        <translation>&amp;Cerrar</translation>
     </message>
     <message>
         <source>Item #%1 %2</source>

@@ -412,11 +412,11 @@ Enregistrer vos modifications par-dessus, ou annuler et garder vos modifications
     </message>
     <message>
         <source>&amp;Differences…</source>
-        <translation>&amp;Différences…</translation>
+        <translation>D&amp;ifférences…</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;Fermer</translation>
+        <translation>Fer&amp;mer</translation>
     </message>
     <message>
         <source>Item #%1 %2</source>

@@ -165,8 +165,9 @@ TEST_P(InLanguage, QtsOwnDialogsAndMenusSpeakItToo) {
     EXPECT_EQ(ok, QString::fromUtf8(w.okButton));
 }
 
-// Each menu, the menu bar and the notice bar's buttons give each access
-// key once, so that Alt and a letter reach one command in every language.
+// Each menu, and the menu bar with the notice bar's buttons (which take
+// their keys from anywhere in the window), give each access key once, so
+// that Alt and a letter reach one command in every language.
 TEST_P(InLanguage, EachAccessKeyReachesOneCommand) {
     const auto expectDistinct = [](const QString& where, const QStringList& texts) {
         std::map<QString, QString> taken;
@@ -187,13 +188,10 @@ TEST_P(InLanguage, EachAccessKeyReachesOneCommand) {
             expectDistinct(menu->objectName(), entries);
         }
     }
-    expectDistinct(QStringLiteral("the menu bar"), bar);
-    QStringList buttons;
-    for (const QPushButton* button : editor.Find<QWidget>("NoticeBar")->findChildren<QPushButton*>()) {
-        buttons << button->text();
-    }
+    const QList<QPushButton*> buttons = editor.Find<QWidget>("NoticeBar")->findChildren<QPushButton*>();
     EXPECT_FALSE(buttons.isEmpty());
-    expectDistinct(QStringLiteral("the notice bar"), buttons);
+    for (const QPushButton* button : buttons) bar << button->text();
+    expectDistinct(QStringLiteral("the menu bar and the notice bar"), bar);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, InLanguage, testing::ValuesIn(kWords),
