@@ -142,7 +142,7 @@ wine reg query "$key" >/dev/null 2>&1 && fail "the uninstaller left the registry
 # again before any page is passed.
 declare -A caption=(
     [C]="Quiltmere Setup"
-    [de_DE]="Quiltmere Installation"
+    [de_DE]="Installation von Quiltmere"
     [fr_FR]="Installation de Quiltmere"
     [es_ES]="Instalación de Quiltmere"
     [ja_JP]="Quiltmere セットアップ"
@@ -156,7 +156,8 @@ for locale in C "${TEST_LOCALES[@]}"; do
         for _ in $(seq 300); do
             for window in $(xwininfo -root -tree 2>/dev/null | grep -o "^ *0x[0-9a-f]*" ); do
                 name=$(xprop -id "$window" _NET_WM_NAME 2>/dev/null | sed -n "s/^_NET_WM_NAME(UTF8_STRING) = \"\(.*\)\"$/\1/p")
-                case "$name" in *Quiltmere*) answer="$name"; break 2 ;; esac
+                # NSIS ends its caption with a space.
+                case "$name" in *Quiltmere*) answer="${name% }"; break 2 ;; esac
             done
             kill -0 "$installer" 2>/dev/null || { answer=ended; break; }
             sleep 0.2
