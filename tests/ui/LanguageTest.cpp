@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QGlyphRun>
@@ -246,7 +247,7 @@ std::vector<Message> ReadMessages(const QString& file) {
         if (!xml.isStartElement()) continue;
         if (xml.name() == QLatin1String("name")) context = xml.readElementText();
         if (xml.name() == QLatin1String("message")) {
-            messages.push_back({context, {}, xml.attributes().value("numerus") == QLatin1String("yes")});
+            messages.push_back({context, {}, xml.attributes().value("numerus") == QLatin1String("yes"), true, {}});
         }
         if (xml.name() == QLatin1String("source")) messages.back().source = xml.readElementText();
         if (xml.name() == QLatin1String("translation")) {
@@ -273,8 +274,11 @@ TEST(Translations, EveryTextIsFinishedInEveryLanguage) {
     // alone (and so may name no count).
     const std::map<QString, std::pair<int, bool>> plurals = {
         {"de", {2, true}}, {"en", {2, true}}, {"es", {2, true}}, {"fr", {2, false}}, {"ja", {1, false}}};
-    for (const QString& language : TranslatedLanguages()) {
-        const std::vector<Message> messages = ReadMessages(QStringLiteral(":/ts/quiltmere_%1.ts").arg(language));
+    const QStringList files = QDir(QStringLiteral(":/ts")).entryList({QStringLiteral("quiltmere_*.ts")});
+    EXPECT_EQ(files.size(), 5) << files.join(u' ').toStdString();
+    for (const QString& file : files) {
+        const QString language = file.sliced(qsizetype(sizeof("quiltmere_") - 1)).chopped(qsizetype(sizeof(".ts") - 1));
+        const std::vector<Message> messages = ReadMessages(QStringLiteral(":/ts/") + file);
         EXPECT_FALSE(messages.empty()) << language.toStdString();
         for (const Message& m : messages) {
             const std::string where = language.toStdString() + ", " + m.context.toStdString() + ": \"" +
