@@ -99,32 +99,47 @@ public:
     Opened Open(const std::filesystem::path& path, Access access) override;
 };
 
-// What the system tells at once of a file followed, beyond what a folder's
-// or a file's change notice says: that a program which had the file open
-// for writing has closed it (a write into it is complete), and that the
-// folder holding it was renamed or removed (the file is gone from its name
-// without any notice for the file itself). On Linux that is inotify's
-// IN_CLOSE_WRITE on the file and IN_MOVE_SELF and IN_DELETE_SELF on its
-// folder; where the platform tells no such thing (Windows), nothing is ever
-// told and the caller waits for a quiet moment after a change instead. The
-// watches hold nothing that stops the file or its folder from being
-// replaced, renamed or removed.
+// What the system tells of a file followed, by name: that a program which
+// had the file open for writing has closed it (a write into it is
+// complete), that it was written, and that a name on the way to it changed
+// (the file's own name in its folder, the name of each symbolic link met on
+// the way in the link's folder, and the folder holding the last of them
+// renamed or removed), so that the name may now lead to another file. On
+// Linux that is inotify: IN_CLOSE_WRITE and IN_MODIFY on the file, and on
+// each of those folders its events that carry one of the names watched
+// there, and IN_MOVE_SELF and IN_DELETE_SELF; an event about any other name
+// is dropped as it is read. Where the platform tells no such thing
+// (Windows), nothing is ever told and the caller watches the file's folder
+// for changes of any kind instead. The watches hold nothing that stops the
+// file or its folders from being replaced, renamed or removed.
 class FileNotices {
 public:
     struct Told {
-        bool closed = false;       // the file, after writing
-        bool folderMoved = false;  // renamed or removed
+        bool closed = false;   // the file, after writing: the write is complete
+        bool written = false;  // the file, written, perhaps still being written
+        // A name on the way to the file now holds another file, folder or
+        // link, renamed there whole; or a folder on the way was renamed or
+        // removed.
+        bool replaced = false;
+        // A name on the way made, removed or renamed away; also when the
+        // system lost notices.
+        bool renamed = false;
+        // What the name leads to may have changed: the watches are set anew.
+        bool Rewatch() const { return replaced || renamed; }
+        bool Any() const { return closed || written || replaced || renamed; }
     };
 
     virtual ~FileNotices() = default;
-    // Watches the file that stands under `file` now, and its folder, in
-    // place of those watched before; false when no file is watched (none
-    // there, or no such notices on this platform).
+    // Watches the names on the way to `file` as they stand now, and the file
+    // when one stands there, in place of those watched before. While no file
+    // stands under the name, the nearest folder on the way that stands is
+    // watched for the name of the next step. False when nothing is watched
+    // (no such notices on this platform).
     virtual bool Watch(const std::filesystem::path& file) = 0;
     // Stops watching.
     virtual void Stop() = 0;
     // A descriptor that becomes readable when notices wait, for the caller's
-    // event loop; -1 when there are none to wait for.
+    // event loop; -1 when the platform tells nothing.
     virtual int Descriptor() const = 0;
     // Takes every notice that waits.
     virtual Told Take() = 0;
