@@ -1,7 +1,6 @@
 // SystemFiles on POSIX: open(2), fstat(2), pread(2), pwrite(2),
 // fdatasync(2) and close(2) on one file descriptor. FileNotices on Linux:
-// inotify(7) on the file and on the folders that hold the names on the way
-// to it, the events of those folders matched by name.
+// inotify(7) on the file, the links and folders on the way to it.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -91,15 +90,25 @@ private:
 };
 
 #ifdef __linux__
-// The watches: the file's own (IN_CLOSE_WRITE, IN_MODIFY) and one on each
-// folder that holds a name on the way to it: each symbolic link met on the
-// way, in the folder the link stands in, and the last step, the file itself
-// or, while something on the way is missing, the first step missing, in the
-// nearest folder that stands. A folder's events about other names are dropped
-// as they are read, without a look at anything. A folder is watched as it
-// was reached, free of links, so that a link re-pointed (a new link renamed
-// over it) is told by the link's own folder, and the folder it led to before
-// is no longer watched once the watches are set anew.
+// The watches follow the way to the file step by step, as the kernel
+// resolves it, and ask the kernel only for what can change where the way
+// leads, so that other files in the same folders cost nothing at all:
+// - the file itself: a writer's close and a write (IN_CLOSE_WRITE,
+//   IN_MODIFY), and its name lost (IN_ATTRIB, for the link count, as it is
+//   removed or another file is renamed over it; IN_MOVE_SELF, renamed away;
+//   IN_DELETE_SELF);
+// - each symbolic link on the way, the link itself and not what it leads to
+//   (IN_DONT_FOLLOW), for its name lost the same way: a link re-pointed, as
+//   `ln -sfn` does it (a new link renamed over it), is told by the link;
+// - the folder that holds the file or a link, for itself renamed or removed
+//   (IN_MOVE_SELF, IN_DELETE_SELF);
+// - and while a step is missing (the file removed, its folder renamed away),
+//   the nearest folder that stands, for its entries made, removed and
+//   renamed (IN_CREATE, IN_DELETE, IN_MOVED_FROM, IN_MOVED_TO), matched by
+//   name against the missing step's: an event about any other name is
+//   dropped as it is read.
+// Folders are watched as they were reached, free of links. Each time the
+// watches are set, those no longer on the way are let go of.
 class InotifyNotices final : public FileNotices {
 public:
     InotifyNotices() : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {}
@@ -113,27 +122,20 @@ public:
         if (fd_ < 0) return false;
         // A watch belongs to the file or folder (the inode), not to its
         // name; watching the same one again gives the same watch.
-        std::vector<Folder> folders;
-        int fileWatch = -1;
-        Walk(file, folders, fileWatch);
-        const auto kept = [&](int wd) {
-            return wd == fileWatch ||
-                   std::any_of(folders.begin(), folders.end(), [wd](const Folder& f) { return f.wd == wd; });
-        };
-        for (const Folder& old : folders_) {
-            if (!kept(old.wd)) ::inotify_rm_watch(fd_, old.wd);
+        std::vector<Watched> watches;
+        Walk(file, watches);
+        for (const Watched& old : watches_) {
+            const bool kept =
+                std::any_of(watches.begin(), watches.end(), [&](const Watched& w) { return w.wd == old.wd; });
+            if (!kept) ::inotify_rm_watch(fd_, old.wd);
         }
-        if (file_ >= 0 && !kept(file_)) ::inotify_rm_watch(fd_, file_);
-        folders_ = std::move(folders);
-        file_ = fileWatch;
-        return file_ >= 0 || !folders_.empty();
+        watches_ = std::move(watches);
+        return !watches_.empty();
     }
 
     void Stop() override {
-        for (const Folder& folder : folders_) ::inotify_rm_watch(fd_, folder.wd);
-        if (file_ >= 0) ::inotify_rm_watch(fd_, file_);
-        folders_.clear();
-        file_ = -1;
+        for (const Watched& w : watches_) ::inotify_rm_watch(fd_, w.wd);
+        watches_.clear();
     }
 
     int Descriptor() const override { return fd_; }
@@ -159,46 +161,53 @@ public:
     }
 
 private:
-    static constexpr std::uint32_t kFolderEvents =
-        IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_MOVE_SELF | IN_DELETE_SELF | IN_ONLYDIR;
+    static constexpr std::uint32_t kWritten = IN_CLOSE_WRITE | IN_MODIFY;
+    static constexpr std::uint32_t kNameLost = IN_ATTRIB | IN_MOVE_SELF | IN_DELETE_SELF;
+    static constexpr std::uint32_t kFolderGone = IN_MOVE_SELF | IN_DELETE_SELF;
+    static constexpr std::uint32_t kEntries = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO;
     // As many links as the kernel follows in one path.
     static constexpr int kMostLinks = 40;
 
-    struct Folder {
+    enum class Kind { File, Link, Folder };
+    struct Watched {
         int wd;
-        std::vector<std::string> names;  // the names on the way that stand in it
+        Kind kind;
+        std::uint32_t mask;
+        std::vector<std::string> names;  // a folder's missing steps, matched by name
     };
 
     void Note(const inotify_event& event, std::string_view name, Told& told) const {
         if ((event.mask & (IN_Q_OVERFLOW | IN_UNMOUNT)) != 0) {
-            told.renamed = true;  // whatever was lost, the names are looked up anew
+            told.renamed = true;  // whatever was lost, the way is followed anew
             return;
         }
-        if (event.wd == file_) {
-            if ((event.mask & IN_CLOSE_WRITE) != 0) told.closed = true;
-            if ((event.mask & IN_MODIFY) != 0) told.written = true;
-            return;
-        }
-        const auto folder =
-            std::find_if(folders_.begin(), folders_.end(), [&](const Folder& f) { return f.wd == event.wd; });
-        if (folder == folders_.end()) return;  // a watch let go of
-        if ((event.mask & (IN_MOVE_SELF | IN_DELETE_SELF)) != 0) {
-            told.replaced = true;
-            return;
-        }
-        if (std::find(folder->names.begin(), folder->names.end(), name) == folder->names.end()) return;
-        if ((event.mask & IN_MOVED_TO) != 0) {
-            told.replaced = true;
-        } else if ((event.mask & (IN_CREATE | IN_DELETE | IN_MOVED_FROM)) != 0) {
-            told.renamed = true;
+        const auto w = std::find_if(watches_.begin(), watches_.end(), [&](const Watched& x) { return x.wd == event.wd; });
+        if (w == watches_.end()) return;  // a watch let go of
+        switch (w->kind) {
+            case Kind::File:
+                if ((event.mask & IN_CLOSE_WRITE) != 0) told.closed = true;
+                if ((event.mask & IN_MODIFY) != 0) told.written = true;
+                [[fallthrough]];
+            case Kind::Link:
+                if ((event.mask & kNameLost) != 0) told.renamed = true;
+                return;
+            case Kind::Folder:
+                if ((event.mask & kFolderGone) != 0) {
+                    told.replaced = true;
+                } else if (std::find(w->names.begin(), w->names.end(), name) != w->names.end()) {
+                    if ((event.mask & IN_MOVED_TO) != 0) {
+                        told.replaced = true;
+                    } else if ((event.mask & kEntries) != 0) {
+                        told.renamed = true;
+                    }
+                }
+                return;
         }
     }
 
-    // Follows `file` step by step as the kernel resolves it, and watches
-    // what the class comment says. Each name's folder is watched before the
-    // name is looked up for the last time, so that a change after the look
-    // is told.
-    void Walk(const std::filesystem::path& file, std::vector<Folder>& folders, int& fileWatch) {
+    // Each watch is set before its name is looked up for the last time, so
+    // that a change after the look is told.
+    void Walk(const std::filesystem::path& file, std::vector<Watched>& watches) {
         std::deque<std::filesystem::path> rest(file.begin(), file.end());
         std::filesystem::path at = "/";
         int links = 0;
@@ -218,14 +227,16 @@ private:
             const bool last = rest.empty();
             struct stat st {};
             bool stands = ::lstat(next.c_str(), &st) == 0;
-            // Every step but a folder on the way is watched: a link, the
-            // file, and what is missing or in a folder's place.
-            if (!stands || last || !S_ISDIR(st.st_mode)) {
-                WatchFolder(folders, at, step.string());
-                stands = ::lstat(next.c_str(), &st) == 0;
+            if (stands && S_ISDIR(st.st_mode) && !last) {
+                at = next;  // a folder on the way
+                continue;
             }
-            if (!stands) return;
-            if (S_ISLNK(st.st_mode)) {
+            if (stands && (S_ISLNK(st.st_mode) || last)) {
+                Add(watches, at, kFolderGone | IN_ONLYDIR, Kind::Folder);
+                const bool link = S_ISLNK(st.st_mode);
+                Add(watches, next, (link ? kNameLost : kNameLost | kWritten) | IN_DONT_FOLLOW,
+                    link ? Kind::Link : Kind::File);
+                if (!link) return;
                 const std::string target = LinkTarget(next);
                 if (target.empty() || ++links > kMostLinks) return;
                 const std::filesystem::path to(target);
@@ -235,24 +246,28 @@ private:
                 }
                 continue;
             }
-            if (last) {
-                fileWatch = ::inotify_add_watch(fd_, next.c_str(), IN_CLOSE_WRITE | IN_MODIFY | IN_DONT_FOLLOW);
-                return;
-            }
-            if (!S_ISDIR(st.st_mode)) return;  // no folder where one should be: its name is watched
-            at = next;
+            // Missing, or no folder where one should be: the nearest folder
+            // tells when something comes under the name. Should something
+            // have come meanwhile, its entry's notice is on its way.
+            Add(watches, at, kFolderGone | kEntries | IN_ONLYDIR, Kind::Folder, step.string());
+            return;
         }
     }
 
-    void WatchFolder(std::vector<Folder>& folders, const std::filesystem::path& folder, std::string name) {
-        const int wd = ::inotify_add_watch(fd_, folder.c_str(), kFolderEvents);
+    void Add(std::vector<Watched>& watches, const std::filesystem::path& path, std::uint32_t mask, Kind kind,
+             std::string name = {}) {
+        int wd = ::inotify_add_watch(fd_, path.c_str(), mask);
         if (wd < 0) return;
-        const auto known = std::find_if(folders.begin(), folders.end(), [wd](const Folder& f) { return f.wd == wd; });
-        if (known == folders.end()) {
-            folders.push_back({wd, {std::move(name)}});
-        } else if (std::find(known->names.begin(), known->names.end(), name) == known->names.end()) {
-            known->names.push_back(std::move(name));
+        auto known = std::find_if(watches.begin(), watches.end(), [wd](const Watched& w) { return w.wd == wd; });
+        if (known == watches.end()) {
+            watches.push_back({wd, kind, mask, {}});
+            known = watches.end() - 1;
+        } else if ((known->mask | mask) != known->mask) {
+            // The same folder twice on the way: it is asked for both.
+            known->mask |= mask;
+            wd = ::inotify_add_watch(fd_, path.c_str(), known->mask);
         }
+        if (!name.empty()) known->names.push_back(std::move(name));
     }
 
     static std::string LinkTarget(const std::filesystem::path& link) {
@@ -264,8 +279,7 @@ private:
     }
 
     int fd_;
-    int file_ = -1;
-    std::vector<Folder> folders_;
+    std::vector<Watched> watches_;
 };
 #endif
 

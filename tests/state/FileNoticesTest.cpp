@@ -2,10 +2,11 @@
 // told for the file watched and for nothing else (a reader's close, another
 // file, a file no longer watched); a name on the way to it renamed in, made,
 // removed or renamed away, and its folder renamed or removed. Another file
-// in the folder made, renamed, removed or touched is told of not at all. A
-// symbolic link on the way that is re-pointed is told by the link's own
-// folder, and the folder it led to is let go of once the watches are set
-// anew. On Windows the platform tells of none of it, and the watch says so.
+// in the folder made, renamed, removed or touched is told of not at all:
+// while the file stands nothing of it even reaches the program, and while
+// the name is empty the folder's events are matched by name. A symbolic
+// link on the way that is re-pointed tells so itself, and the folder it led
+// to is let go of once the watches are set anew. On Windows the platform tells of none of it, and the watch says so.
 #include <gtest/gtest.h>
 
 #ifdef __linux__
@@ -32,6 +33,14 @@ void WriteOneByte(const fs::path& file) {
     ASSERT_TRUE(out.flush()) << file;
 }
 
+#ifdef __linux__
+// Whether the system has queued anything, read or not.
+bool Queued(const FileNotices& notices) {
+    pollfd waiting{notices.Descriptor(), POLLIN, 0};
+    return ::poll(&waiting, 1, 0) > 0;
+}
+#endif
+
 // What is told, as a short text for the tables: "closed written replaced
 // renamed", each word there when it is told.
 std::string Words(const FileNotices::Told& t) {
@@ -55,13 +64,26 @@ struct NoticeCase {
     const char* name;
     std::function<void(Scene&)> step;  // after the watch was set on the file
     const char* told;                  // Words() of what is told then
+    // Nothing reaches the program at all: the system is asked for nothing
+    // that happened.
+    bool silent = false;
 };
 void PrintTo(const NoticeCase& c, std::ostream* os) { *os << c.name; }
 
 fs::path Beside(const fs::path& file, const std::string& name) { return file.parent_path() / name; }
 
+void ChurnOthers(Scene& s) {
+    test::WriteBytes(Beside(s.file, "slot.st5"), test::MakeStateBytes(600, 4));
+    test::ReplaceByRename(s.other, test::MakeStateBytes(600, 5));
+    fs::rename(Beside(s.file, "slot.st5"), Beside(s.file, "slot.st6"));
+    fs::remove(Beside(s.file, "slot.st6"));
+    fs::last_write_time(s.other, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    fs::permissions(s.other, fs::perms::owner_read, fs::perm_options::remove);
+    fs::create_directory(Beside(s.file, "shots"));
+}
+
 const NoticeCase kCases[] = {
-    {"nothing", [](Scene&) {}, ""},
+    {"nothing", [](Scene&) {}, "", true},
     {"written_and_closed", [](Scene& s) { WriteOneByte(s.file); }, "closed written"},
     {"written_still_open", [](Scene& s) {
          s.held.open(s.file, std::ios::in | std::ios::out | std::ios::binary);
@@ -69,32 +91,40 @@ const NoticeCase kCases[] = {
          s.held.put('\x5A');
          ASSERT_TRUE(s.held.flush());
      }, "written"},
-    {"read_and_closed", [](Scene& s) { (void)test::ReadBytes(s.file); }, ""},
-    {"another_file_written", [](Scene& s) { WriteOneByte(s.other); }, ""},
+    {"read_and_closed", [](Scene& s) { (void)test::ReadBytes(s.file); }, "", true},
+    {"another_file_written", [](Scene& s) { WriteOneByte(s.other); }, "", true},
     // What an emulator does to its other slots and pictures, and what the
     // system does to their times.
-    {"other_files_made_renamed_removed_and_touched", [](Scene& s) {
-         test::WriteBytes(Beside(s.file, "slot.st5"), test::MakeStateBytes(600, 4));
-         test::ReplaceByRename(s.other, test::MakeStateBytes(600, 5));
-         fs::rename(Beside(s.file, "slot.st5"), Beside(s.file, "slot.st6"));
-         fs::remove(Beside(s.file, "slot.st6"));
-         fs::last_write_time(s.other, fs::file_time_type::clock::now() - std::chrono::hours(1));
-         fs::permissions(s.other, fs::perms::owner_read, fs::perm_options::remove);
-         fs::create_directory(Beside(s.file, "shots"));
-     }, ""},
-    // Names that begin or end as the file's does are other names.
-    {"names_like_the_files", [](Scene& s) {
+    {"other_files_made_renamed_removed_and_touched", ChurnOthers, "", true},
+    // While the name is empty its folder is watched for it, by name.
+    {"other_files_churned_while_the_name_is_empty", [](Scene& s) {
+         fs::remove(s.file);
+         ASSERT_TRUE(s.notices.Watch(s.file));
+         (void)s.notices.Take();
+         ChurnOthers(s);
+         // Names that begin or end as the file's does are other names.
          const std::string name = s.file.filename().string();
          for (const std::string& like : {name + ".new", name.substr(0, name.size() - 1), "x" + name}) {
              test::WriteBytes(Beside(s.file, like), test::MakeStateBytes(600, 6));
-             fs::remove(Beside(s.file, like));
+             fs::rename(Beside(s.file, like), Beside(s.file, like + "2"));
+             fs::remove(Beside(s.file, like + "2"));
          }
      }, ""},
     {"written_after_stop", [](Scene& s) {
          s.notices.Stop();
          WriteOneByte(s.file);
      }, ""},
-    {"renamed_over", [](Scene& s) { test::ReplaceByRename(s.file, test::MakeStateBytes(600, 3)); }, "replaced"},
+    // The file tells that it lost its name.
+    {"renamed_over", [](Scene& s) { test::ReplaceByRename(s.file, test::MakeStateBytes(600, 3)); }, "renamed"},
+    // The old file is not gone while a program holds it open, only its name.
+    {"renamed_over_while_another_holds_it", [](Scene& s) {
+         s.held.open(s.file, std::ios::in | std::ios::binary);
+         test::ReplaceByRename(s.file, test::MakeStateBytes(600, 3));
+     }, "renamed"},
+    {"removed_while_another_holds_it", [](Scene& s) {
+         s.held.open(s.file, std::ios::in | std::ios::binary);
+         fs::remove(s.file);
+     }, "renamed"},
     // The watch follows the file, not its name: a file renamed over it is
     // watched once the watch is set again.
     {"renamed_over_and_written", [](Scene& s) {
@@ -168,6 +198,9 @@ TEST_P(Notices, AreToldForTheNamesOnTheWayAndTheFileOnly) {
     EXPECT_EQ(Words(notices->Take()), "") << "nothing told before anything happened";
     // The system queues its notice within the call itself.
     ASSERT_NO_FATAL_FAILURE(GetParam().step(scene));
+    if (GetParam().silent) {
+        EXPECT_FALSE(Queued(*notices)) << "the system queued a notice";
+    }
     EXPECT_EQ(Words(notices->Take()), GetParam().told);
     EXPECT_EQ(Words(notices->Take()), "") << "each notice is taken once";
 #else
@@ -182,12 +215,6 @@ INSTANTIATE_TEST_SUITE_P(Told, Notices, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<NoticeCase>& info) { return std::string(info.param.name); });
 
 #ifdef __linux__
-
-// Whether the system has queued anything, read or not.
-bool Queued(const FileNotices& notices) {
-    pollfd waiting{notices.Descriptor(), POLLIN, 0};
-    return ::poll(&waiting, 1, 0) > 0;
-}
 
 // A symbolic link on the way, re-pointed as `ln -sfn` does it: a new link
 // made beside it and renamed over it.
@@ -228,7 +255,7 @@ const LinkCase kLinks[] = {
 
 class RepointedLink : public testing::TestWithParam<LinkCase> {};
 
-TEST_P(RepointedLink, IsToldByItsOwnFolderAndTheOldFolderLetGo) {
+TEST_P(RepointedLink, IsToldByTheLinkAndTheOldFolderLetGo) {
     test::ScratchDir dir;
     const fs::path first = dir.path() / "first";
     const fs::path second = dir.path() / "second";
@@ -243,7 +270,7 @@ TEST_P(RepointedLink, IsToldByItsOwnFolderAndTheOldFolderLetGo) {
     EXPECT_EQ(Words(notices->Take()), "closed written") << "the file the link leads to is watched";
 
     Repoint(link, GetParam().target(second));
-    EXPECT_EQ(Words(notices->Take()), "replaced") << "the link's folder tells";
+    EXPECT_EQ(Words(notices->Take()), "renamed") << "the link tells that it lost its name";
     ASSERT_TRUE(notices->Watch(file));
     (void)notices->Take();
 
@@ -255,7 +282,7 @@ TEST_P(RepointedLink, IsToldByItsOwnFolderAndTheOldFolderLetGo) {
     WriteOneByte(second / "slot.st0");
     EXPECT_EQ(Words(notices->Take()), "closed written") << "the file the link leads to now";
     test::ReplaceByRename(second / "slot.st0", test::MakeStateBytes(600, 3));
-    EXPECT_EQ(Words(notices->Take()), "replaced");
+    EXPECT_EQ(Words(notices->Take()), "renamed");
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, RepointedLink, testing::ValuesIn(kLinks),
