@@ -1,8 +1,9 @@
 // How long the editor waits, after a notice that the file it follows may
 // have changed, before it looks at the file. What is complete is looked at
 // at once: a writer has closed the file, or a whole file, folder or link was
-// renamed in under a name on the way to it (or that way's folder went).
-// Anything else (a write not yet closed, a name made or removed) waits until
+// renamed in under a missing step of the way to it (or a folder on the way
+// went). Anything else (a write not yet closed, the file or a link on the
+// way removed, renamed away or renamed over, a name made) waits until
 // the notices have been quiet for 150 ms, and no longer than 200 ms after
 // the first of them, so that a writer that never pauses is still looked at
 // within a quarter of a second, the look included. Times are the caller's
@@ -18,8 +19,8 @@ namespace quiltmere {
 
 enum class FileNotice {
     Closed,    // a writer closed the file
-    Replaced,  // a name on the way to the file holds something else, whole
-    Changed,   // anything else: written, a name made or removed
+    Replaced,  // a missing step's name holds something, renamed there whole; a folder on the way went
+    Changed,   // anything else: written, a name lost, made or removed
 };
 
 // What the platform's notices come to: none when they tell of nothing the

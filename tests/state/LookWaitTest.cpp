@@ -2,7 +2,8 @@
 // after a writer's close or a name renamed in whole; otherwise once the
 // notices have been quiet for 150 ms, and never later than 200 ms after the
 // first notice not yet looked at. Each case is a run of notices at given
-// times and the wait each one leaves until the look.
+// times and the wait each one leaves until the look. No time passes in the
+// test: the times are given.
 #include <gtest/gtest.h>
 
 #include <vector>
