@@ -1,10 +1,11 @@
 // How often the editor window paints while another program writes the file
 // over and over: the values are taken in at every write, and painted at the
 // pace the eye needs rather than once a write. A write after a quiet moment
-// is painted at once; during a burst, what the writes changed is painted
-// together at most once an interval, and the last write within an interval
-// of it. Only the window's own paints wait: a dialog, or the window coming
-// into view (an expose), paints as it always does.
+// is painted at once; one within an interval of the last paint waits for
+// the rest of the interval, and what the writes changed meanwhile is painted
+// together then, the last write's values among it. While it waits, whatever
+// else the window has to paint waits with it; a dialog, and the window
+// coming into view (an expose), paint as they always do.
 #pragma once
 
 #include <QElapsedTimer>
