@@ -222,13 +222,14 @@ void EditorWindow::ChooseAndLoad() {
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setNameFilter(kFileFilter);
-    if (!lastFolder_.isEmpty()) dialog.setDirectory(lastFolder_);
+    // Back in the folder of the file last loaded, its name chosen.
+    if (!lastFile_.isEmpty()) dialog.selectFile(lastFile_);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     LoadFile(dialog.selectedFiles().constFirst());
 }
 
 void EditorWindow::LoadFile(const QString& file) {
-    lastFolder_ = QFileInfo(file).absolutePath();
+    lastFile_ = QFileInfo(file).absoluteFilePath();
     FileOutcome outcome;
     {
         // The hourglass stays until the window shows what was read; a

@@ -121,7 +121,7 @@ private:
     // program has written it since.
     std::optional<SeenFile> seen_;
     QString currentFile_;
-    QString lastFolder_;
+    QString lastFile_;  // the last one chosen, where the Open dialog begins
     // The file's contents the bar tells of, and those the user chose to
     // keep their edits over: the bar comes again only for others.
     std::optional<Contents> noticed_;
