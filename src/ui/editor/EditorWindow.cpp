@@ -222,7 +222,7 @@ void EditorWindow::ChooseAndLoad() {
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setNameFilter(kFileFilter);
-    // Back in the folder of the file last loaded, its name chosen.
+    // Back in the folder of the file last chosen, its name chosen again.
     if (!lastFile_.isEmpty()) dialog.selectFile(lastFile_);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     LoadFile(dialog.selectedFiles().constFirst());
