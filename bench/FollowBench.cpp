@@ -155,37 +155,65 @@ void FileReload(benchmark::State& state) {
     }
 }
 
-double ThreadSeconds() {
+double CpuSeconds(clockid_t clock) {
     timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    clock_gettime(clock, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
+
+// Counts the paints of a widget and keeps the time of the last.
+class PaintCount : public QObject {
+public:
+    explicit PaintCount(QWidget* widget) : QObject(widget) { widget->installEventFilter(this); }
+
+    int count = 0;
+    std::chrono::steady_clock::time_point last;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ++count;
+            last = std::chrono::steady_clock::now();
+        }
+        return false;
+    }
+};
 
 constexpr auto kPeriod = std::chrono::milliseconds(20);
 constexpr int kWrites = 100;
 
-// Two seconds of a writer saving 50 times a second; the window's thread's
-// processor time against the time that passed, in per cent of one core.
-// With the window shown (argument 1) that includes painting every value
-// shown; hidden (0), only the following and the reloads.
+// Two seconds of a writer saving 50 times a second; the editor's processor
+// time (every thread of the process but the writer: the window's, and on
+// X11 the thread that reads the X server's events) against the time that
+// passed, in per cent of one core. With the window shown (argument 1) that
+// includes painting what is shown; hidden (0), only the following and the
+// reloads.
 void BurstOf50WritesASecond(benchmark::State& state) {
     FollowingEditor editor(state.range(0) != 0);
     int shown = 0;
     QObject::connect(editor.atk, &QLineEdit::textChanged, [&shown] { ++shown; });
+    auto* paints = new PaintCount(editor.atk);
     double cpuShare = 0;
+    double lastPaintAfter = 0;
     for (auto _ : state) {
         shown = 0;
+        paints->count = 0;
+        std::chrono::steady_clock::time_point lastWrite;
         std::atomic<bool> done = false;
-        const double cpuBefore = ThreadSeconds();
+        double writerSeconds = 0;
+        const double cpuBefore = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
         const auto start = std::chrono::steady_clock::now();
         // The writer writes its own copy: the window's thread only reads.
-        std::thread writer([&done, start, file = editor.file, bytes = editor.bytes]() mutable {
+        std::thread writer([&done, &writerSeconds, &lastWrite, start, file = editor.file, bytes = editor.bytes]() mutable {
             for (int i = 1; i <= kWrites; ++i) {
                 std::this_thread::sleep_until(start + i * kPeriod);
                 bytes[kAtk] = static_cast<std::uint8_t>(i);
                 std::fstream out(file, std::ios::in | std::ios::out | std::ios::binary);
                 out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+                out.close();
+                lastWrite = std::chrono::steady_clock::now();
             }
+            writerSeconds = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
             done = true;
         });
         QEventLoop loop;
@@ -193,12 +221,17 @@ void BurstOf50WritesASecond(benchmark::State& state) {
         loop.exec();
         writer.join();
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        cpuShare = (ThreadSeconds() - cpuBefore) / wall;
+        cpuShare = (CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpuBefore - writerSeconds) / wall;
+        if (paints->count > 0) lastPaintAfter = std::chrono::duration<double, std::milli>(paints->last - lastWrite).count();
         state.SetIterationTime(wall);
         if (!done || !editor.Shows(kWrites)) state.SkipWithError("the last write was not shown");
     }
     state.counters["cpu_percent_of_a_core"] = 100 * cpuShare;
     state.counters["shown_per_write"] = static_cast<double>(shown) / kWrites;
+    // How often the box was painted, and how long after the last write it
+    // last was (a negative time: not after the last write; 0: never).
+    state.counters["paints_per_write"] = static_cast<double>(paints->count) / kWrites;
+    state.counters["last_paint_after_ms"] = lastPaintAfter;
 }
 
 double ProcessSeconds() {
