@@ -8,7 +8,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
 
-build_preset bench libbenchmark-dev python3
+build_preset bench libbenchmark-dev python3 xvfb xauth
+
+# On a real X server: what painting costs there, which offscreen does not show.
+on_x11() {
+    QT_QPA_PLATFORM=xcb xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24 -nolisten tcp" "$@"
+}
 
 status=0
 for program in build/bench/bench/quiltmere_bench_*; do
@@ -17,6 +22,11 @@ for program in build/bench/bench/quiltmere_bench_*; do
     "$program" --benchmark_enable_random_interleaving=true "$@" || status=1
 done
 
+echo "== quiltmere_bench_follow, bursts on X11 (Xvfb)"
+on_x11 build/bench/bench/quiltmere_bench_follow --benchmark_filter=Burst "$@" || status=1
+
 echo "== start-up"
 python3 bench/startup/startup.py build/bench/bench/quiltmere_startup_probe || status=1
+echo "== start-up on X11 (Xvfb)"
+on_x11 python3 bench/startup/startup.py build/bench/bench/quiltmere_startup_probe || status=1
 exit $status

@@ -1,17 +1,40 @@
-// One start of a window, for the start-up comparison: builds either the
-// editor or a bare main window with a menu bar, shows it, and quits as soon
-// as the event loop has nothing left to do. bench/startup.py times whole
-// runs of this program and reads their peak memory.
+// One start of a window, for the start-up comparison: either the program
+// itself, from its own main() on (the window system's check, the style, the
+// icon, the editor), or a bare main window with a menu bar; each quits as
+// soon as the event loop has nothing left to do after the window shows.
+// bench/startup/startup.py times whole runs of this program and reads their
+// peak memory.
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QTimer>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 
-#include "EditorWindow.h"
+// The program's main(), compiled into this probe under this name.
+int QuiltmereMain(int argc, char** argv);
+
+namespace {
+
+// As soon as the application exists: quit once the event loop is idle (about
+// to wait for new events), which is after the window has shown.
+void QuitWhenIdle() {
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, qApp,
+                     &QCoreApplication::quit, Qt::QueuedConnection);
+}
+Q_COREAPP_STARTUP_FUNCTION(QuitWhenIdle)
+
+int BareWindow(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QMainWindow window;
+    window.menuBar()->addMenu(QStringLiteral("&File"))->addAction(QStringLiteral("&Exit"));
+    window.setCentralWidget(new QWidget);
+    window.show();
+    return QApplication::exec();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     const bool editor = argc == 2 && std::strcmp(argv[1], "editor") == 0;
@@ -20,18 +43,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s editor|bare\n", argv[0]);
         return 2;
     }
-    QApplication app(argc, argv);
-    std::unique_ptr<QMainWindow> window;
-    if (editor) {
-        window = std::make_unique<quiltmere::EditorWindow>();
-    } else {
-        window = std::make_unique<QMainWindow>();
-        window->menuBar()->addMenu(QStringLiteral("&File"))->addAction(QStringLiteral("&Exit"));
-        window->setCentralWidget(new QWidget);
-    }
-    window->show();
-    // Idle: the event loop is about to wait for new events.
-    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &app,
-                     &QCoreApplication::quit, Qt::QueuedConnection);
-    return QApplication::exec();
+    // The program, or the bare window, sees no argument of the probe's.
+    char* arguments[] = {argv[0], nullptr};
+    return editor ? QuiltmereMain(1, arguments) : BareWindow(1, arguments);
 }

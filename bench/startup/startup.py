@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Start-up of the editor against a bare main window with a menu bar.
 
-Runs the probe program alternately as "editor" and "bare" under Qt's
-offscreen platform, each run a whole process from exec to exit, and compares
-the medians of their wall times and of their peak resident memory. Both are
-measured in this run, so only the ratios mean anything.
+Runs the probe program alternately as "editor" (the program's own main())
+and "bare", each run a whole process from exec to exit, on the platform that
+QT_QPA_PLATFORM names (offscreen unless it names another: xcb under Xvfb, say),
+and compares the medians of their wall times and of their peak resident
+memory. Both are measured in this run, so only the ratios mean anything.
 """
 import os
 import statistics
@@ -12,7 +13,7 @@ import subprocess
 import sys
 import time
 
-TARGETS = {"wall time": 1.15, "peak memory": 1.05}
+TARGETS = {"wall time": 1.05, "peak memory": 1.05}
 
 
 def run_once(probe, kind, env):
@@ -30,7 +31,8 @@ def main():
         sys.exit("usage: startup.py PROBE [RUNS]")
     probe = sys.argv[1]
     runs = int(sys.argv[2]) if len(sys.argv) == 3 else 30
-    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    env = dict(os.environ)
+    env.setdefault("QT_QPA_PLATFORM", "offscreen")
     samples = {"editor": [], "bare": []}
     for kind in samples:  # one warm-up each, to fill the file cache
         run_once(probe, kind, env)
@@ -41,7 +43,8 @@ def main():
     medians = {kind: (statistics.median(t for t, _ in s), statistics.median(m for _, m in s))
                for kind, s in samples.items()}
     for kind, (wall, memory) in medians.items():
-        print(f"{kind:>6}: median wall time {wall * 1000:.1f} ms, median peak memory {memory / 1024:.1f} MiB ({runs} runs)")
+        print(f"{kind:>6}: median wall time {wall * 1000:.1f} ms, median peak memory {memory / 1024:.1f} MiB "
+              f"({runs} runs, {env['QT_QPA_PLATFORM']})")
     for index, name in enumerate(TARGETS):
         ratio = medians["editor"][index] / medians["bare"][index]
         verdict = "within target" if ratio <= TARGETS[name] else "ABOVE TARGET"

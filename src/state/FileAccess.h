@@ -4,7 +4,7 @@
 // SystemFilesWindows.cpp, chosen by the build); a test or a fuzz target
 // passes a FileSystem of its own, such as a file held in memory or one that
 // fails a chosen call. FileNotices, from the same files, tells when another
-// program has finished writing a file.
+// program has written a file or put another in its place.
 #pragma once
 
 #include <cstddef>
@@ -99,32 +99,46 @@ public:
     Opened Open(const std::filesystem::path& path, Access access) override;
 };
 
-// What the system tells at once of a file followed, beyond what a folder's
-// or a file's change notice says: that a program which had the file open
-// for writing has closed it (a write into it is complete), and that the
-// folder holding it was renamed or removed (the file is gone from its name
-// without any notice for the file itself). On Linux that is inotify's
-// IN_CLOSE_WRITE on the file and IN_MOVE_SELF and IN_DELETE_SELF on its
-// folder; where the platform tells no such thing (Windows), nothing is ever
-// told and the caller waits for a quiet moment after a change instead. The
-// watches hold nothing that stops the file or its folder from being
+// What the system tells of a file followed: that a program which had the
+// file open for writing has closed it (a write into it is complete), that
+// it was written, and that a name on the way to it changed (the file's own
+// name, the name of each symbolic link met on the way, the folders holding
+// them renamed or removed, and, while a step of the way is missing, that
+// name made or renamed in), so that the name may now lead to another file.
+// Nothing is told of other files in the same folders. On Linux that is
+// inotify (SystemFilesPosix.cpp says which events of what). Where the
+// platform tells no such thing (Windows), nothing is ever told and the
+// caller watches the file's folder for changes of any kind instead. The
+// watches hold nothing that stops the file or its folders from being
 // replaced, renamed or removed.
 class FileNotices {
 public:
     struct Told {
-        bool closed = false;       // the file, after writing
-        bool folderMoved = false;  // renamed or removed
+        bool closed = false;   // the file, after writing: the write is complete
+        bool written = false;  // the file, written, perhaps still being written
+        // A missing step's name now holds a file, folder or link renamed
+        // there whole; or a folder on the way was renamed or removed.
+        bool replaced = false;
+        // The file or a link on the way lost its name (removed, renamed away,
+        // another renamed over it; or its times or rights changed, which the
+        // system tells alike), or a missing step's name was made or removed;
+        // also when the system lost notices.
+        bool renamed = false;
+        // What the name leads to may have changed: the watches are set anew.
+        bool Rewatch() const { return replaced || renamed; }
     };
 
     virtual ~FileNotices() = default;
-    // Watches the file that stands under `file` now, and its folder, in
-    // place of those watched before; false when no file is watched (none
-    // there, or no such notices on this platform).
+    // Watches the way to `file` as it stands now, and the file when one
+    // stands there, in place of what was watched before. While a step of
+    // the way is missing, the nearest folder that stands is watched for that
+    // step's name. False when nothing is watched (no such notices on this
+    // platform).
     virtual bool Watch(const std::filesystem::path& file) = 0;
     // Stops watching.
     virtual void Stop() = 0;
     // A descriptor that becomes readable when notices wait, for the caller's
-    // event loop; -1 when there are none to wait for.
+    // event loop; -1 when the platform tells nothing.
     virtual int Descriptor() const = 0;
     // Takes every notice that waits.
     virtual Told Take() = 0;

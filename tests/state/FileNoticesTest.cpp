@@ -1,9 +1,17 @@
-// The platform's notices of a file followed: a writer's close, told for the
-// file watched once a program that had it open for writing closes it and
-// for nothing else (a reader's close, another file, a file no longer
-// watched); and the file's folder renamed or removed. On Windows the
-// platform tells of neither, and the watch says so.
+// The platform's notices of a file followed: a writer's close and a write,
+// told for the file watched and for nothing else (a reader's close, another
+// file, a file no longer watched); a name on the way to it renamed in, made,
+// removed or renamed away, and its folder renamed or removed. Another file
+// in the folder made, renamed, removed or touched is told of not at all:
+// while the file stands nothing of it even reaches the program, and while
+// the name is empty the folder's events are matched by name. A symbolic
+// link on the way that is re-pointed tells so itself, and the folder it led
+// to is let go of once the watches are set anew. On Windows the platform tells of none of it, and the watch says so.
 #include <gtest/gtest.h>
+
+#ifdef __linux__
+#include <poll.h>
+#endif
 
 #include <filesystem>
 #include <fstream>
@@ -25,98 +33,273 @@ void WriteOneByte(const fs::path& file) {
     ASSERT_TRUE(out.flush()) << file;
 }
 
-struct CloseCase {
-    const char* name;
-    // What happens to the file watched, and to another file beside it, after
-    // the watch was set on `watched`.
-    std::function<void(FileNotices& notices, const fs::path& watched, const fs::path& other)> step;
-    bool closed;
-    bool folderMoved;
-};
-void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.name; }
+#ifdef __linux__
+// Whether the system has queued anything, read or not.
+bool Queued(const FileNotices& notices) {
+    pollfd waiting{notices.Descriptor(), POLLIN, 0};
+    return ::poll(&waiting, 1, 0) > 0;
+}
+#endif
 
-const CloseCase kCloses[] = {
-    {"written_and_closed", [](FileNotices&, const fs::path& f, const fs::path&) { WriteOneByte(f); }, true, false},
-    {"read_and_closed", [](FileNotices&, const fs::path& f, const fs::path&) { (void)test::ReadBytes(f); }, false, false},
-    {"nothing", [](FileNotices&, const fs::path&, const fs::path&) {}, false, false},
-    {"another_file_written", [](FileNotices&, const fs::path&, const fs::path& o) { WriteOneByte(o); }, false, false},
-    {"written_after_stop", [](FileNotices& c, const fs::path& f, const fs::path&) {
-         c.Stop();
-         WriteOneByte(f);
-     }, false, false},
+// What is told, as a short text for the tables: "closed written replaced
+// renamed", each word there when it is told.
+std::string Words(const FileNotices::Told& t) {
+    std::string words;
+    for (auto [told, word] : {std::pair{t.closed, "closed"}, {t.written, "written"}, {t.replaced, "replaced"},
+                              {t.renamed, "renamed"}}) {
+        if (told) words += words.empty() ? word : std::string(" ") + word;
+    }
+    return words;
+}
+
+// The folder of a case: the file watched and another file beside it.
+struct Scene {
+    FileNotices& notices;
+    fs::path file;
+    fs::path other;
+    std::fstream held;  // a writer that keeps the file open until the case ends
+};
+
+struct NoticeCase {
+    const char* name;
+    std::function<void(Scene&)> step;  // after the watch was set on the file
+    const char* told;                  // Words() of what is told then
+    // Nothing reaches the program at all: the system is asked for nothing
+    // that happened.
+    bool silent = false;
+};
+void PrintTo(const NoticeCase& c, std::ostream* os) { *os << c.name; }
+
+fs::path Beside(const fs::path& file, const std::string& name) { return file.parent_path() / name; }
+
+void ChurnOthers(Scene& s) {
+    test::WriteBytes(Beside(s.file, "slot.st5"), test::MakeStateBytes(600, 4));
+    test::ReplaceByRename(s.other, test::MakeStateBytes(600, 5));
+    fs::rename(Beside(s.file, "slot.st5"), Beside(s.file, "slot.st6"));
+    fs::remove(Beside(s.file, "slot.st6"));
+    fs::last_write_time(s.other, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    fs::permissions(s.other, fs::perms::owner_read, fs::perm_options::remove);
+    fs::create_directory(Beside(s.file, "shots"));
+}
+
+const NoticeCase kCases[] = {
+    {"nothing", [](Scene&) {}, "", true},
+    {"written_and_closed", [](Scene& s) { WriteOneByte(s.file); }, "closed written"},
+    {"written_still_open", [](Scene& s) {
+         s.held.open(s.file, std::ios::in | std::ios::out | std::ios::binary);
+         s.held.seekp(300);
+         s.held.put('\x5A');
+         ASSERT_TRUE(s.held.flush());
+     }, "written"},
+    {"read_and_closed", [](Scene& s) { (void)test::ReadBytes(s.file); }, "", true},
+    {"another_file_written", [](Scene& s) { WriteOneByte(s.other); }, "", true},
+    // What an emulator does to its other slots and pictures, and what the
+    // system does to their times.
+    {"other_files_made_renamed_removed_and_touched", ChurnOthers, "", true},
+    // While the name is empty its folder is watched for it, by name.
+    {"other_files_churned_while_the_name_is_empty", [](Scene& s) {
+         fs::remove(s.file);
+         ASSERT_TRUE(s.notices.Watch(s.file));
+         (void)s.notices.Take();
+         ChurnOthers(s);
+         // Names that begin or end as the file's does are other names.
+         const std::string name = s.file.filename().string();
+         for (const std::string& like : {name + ".new", name.substr(0, name.size() - 1), "x" + name}) {
+             test::WriteBytes(Beside(s.file, like), test::MakeStateBytes(600, 6));
+             fs::rename(Beside(s.file, like), Beside(s.file, like + "2"));
+             fs::remove(Beside(s.file, like + "2"));
+         }
+     }, ""},
+    {"written_after_stop", [](Scene& s) {
+         s.notices.Stop();
+         WriteOneByte(s.file);
+     }, ""},
+    // The file tells that it lost its name.
+    {"renamed_over", [](Scene& s) { test::ReplaceByRename(s.file, test::MakeStateBytes(600, 3)); }, "renamed"},
+    // The old file is not gone while a program holds it open, only its name.
+    {"renamed_over_while_another_holds_it", [](Scene& s) {
+         s.held.open(s.file, std::ios::in | std::ios::binary);
+         test::ReplaceByRename(s.file, test::MakeStateBytes(600, 3));
+     }, "renamed"},
+    {"removed_while_another_holds_it", [](Scene& s) {
+         s.held.open(s.file, std::ios::in | std::ios::binary);
+         fs::remove(s.file);
+     }, "renamed"},
     // The watch follows the file, not its name: a file renamed over it is
     // watched once the watch is set again.
-    {"renamed_over_and_written", [](FileNotices& c, const fs::path& f, const fs::path&) {
-         test::ReplaceByRename(f, test::MakeStateBytes(600, 3));
-         (void)c.Take();  // the new file's own writing, before its rename
-         WriteOneByte(f);
-     }, false, false},
-    {"renamed_over_watched_again_and_written", [](FileNotices& c, const fs::path& f, const fs::path&) {
-         test::ReplaceByRename(f, test::MakeStateBytes(600, 3));
-         ASSERT_TRUE(c.Watch(f));
-         (void)c.Take();
-         WriteOneByte(f);
-     }, true, false},
-    {"watched_twice_and_written", [](FileNotices& c, const fs::path& f, const fs::path&) {
-         ASSERT_TRUE(c.Watch(f));
-         WriteOneByte(f);
-     }, true, false},
-    {"folder_renamed", [](FileNotices&, const fs::path& f, const fs::path&) {
-         fs::rename(f.parent_path(), f.parent_path().parent_path() / "away");
-     }, false, true},
-    {"folder_removed", [](FileNotices&, const fs::path& f, const fs::path& o) {
-         fs::remove(f);
-         fs::remove(o);
-         fs::remove(f.parent_path());
-     }, false, true},
-    {"folder_renamed_after_stop", [](FileNotices& c, const fs::path& f, const fs::path&) {
-         c.Stop();
-         fs::rename(f.parent_path(), f.parent_path().parent_path() / "away");
-     }, false, false},
+    {"renamed_over_and_written", [](Scene& s) {
+         test::ReplaceByRename(s.file, test::MakeStateBytes(600, 3));
+         (void)s.notices.Take();
+         WriteOneByte(s.file);
+     }, ""},
+    {"renamed_over_watched_again_and_written", [](Scene& s) {
+         test::ReplaceByRename(s.file, test::MakeStateBytes(600, 3));
+         ASSERT_TRUE(s.notices.Watch(s.file));
+         (void)s.notices.Take();
+         WriteOneByte(s.file);
+     }, "closed written"},
+    {"watched_twice_and_written", [](Scene& s) {
+         ASSERT_TRUE(s.notices.Watch(s.file));
+         WriteOneByte(s.file);
+     }, "closed written"},
+    {"renamed_away", [](Scene& s) { fs::rename(s.file, Beside(s.file, "away.st0")); }, "renamed"},
+    {"removed", [](Scene& s) { fs::remove(s.file); }, "renamed"},
+    // While the name is empty its folder is watched for it.
+    {"made_anew_after_its_removal", [](Scene& s) {
+         fs::remove(s.file);
+         ASSERT_TRUE(s.notices.Watch(s.file));
+         (void)s.notices.Take();
+         test::WriteBytes(s.file, test::MakeStateBytes(600, 7));
+     }, "renamed"},
+    {"renamed_in_after_its_removal", [](Scene& s) {
+         fs::remove(s.file);
+         ASSERT_TRUE(s.notices.Watch(s.file));
+         (void)s.notices.Take();
+         fs::rename(s.other, s.file);
+     }, "replaced"},
+    {"folder_renamed", [](Scene& s) {
+         fs::rename(s.file.parent_path(), s.file.parent_path().parent_path() / "away");
+     }, "replaced"},
+    {"folder_removed", [](Scene& s) {
+         fs::remove(s.file);
+         fs::remove(s.other);
+         fs::remove(s.file.parent_path());
+     }, "replaced renamed"},
+    {"folder_renamed_after_stop", [](Scene& s) {
+         s.notices.Stop();
+         fs::rename(s.file.parent_path(), s.file.parent_path().parent_path() / "away");
+     }, ""},
+    // While the folder is gone, the nearest folder above is watched for its
+    // name.
+    {"folder_made_anew_after_its_removal", [](Scene& s) {
+         const fs::path folder = s.file.parent_path();
+         fs::remove_all(folder);
+         ASSERT_TRUE(s.notices.Watch(s.file));
+         (void)s.notices.Take();
+         test::WriteBytes(folder.parent_path() / "unrelated.st0", test::MakeStateBytes(600, 8));
+         fs::create_directory(folder);
+     }, "renamed"},
 };
 
-class Notices : public testing::TestWithParam<CloseCase> {};
+class Notices : public testing::TestWithParam<NoticeCase> {};
 
-TEST_P(Notices, AreToldForTheWatchedFileAndFolderOnly) {
+TEST_P(Notices, AreToldForTheNamesOnTheWayAndTheFileOnly) {
     std::unique_ptr<FileNotices> notices = SystemFileNotices();
     ASSERT_NE(notices, nullptr);
     test::ScratchDir dir;
     const fs::path folder = dir.path() / "states";
     fs::create_directory(folder);
-    const fs::path file = folder / "slot.st0";
-    const fs::path other = folder / "slot.st1";
-    test::WriteBytes(file, test::MakeStateBytes(600, 1));
-    test::WriteBytes(other, test::MakeStateBytes(600, 2));
+    Scene scene{*notices, folder / "slot.st0", folder / "slot.st1", {}};
+    test::WriteBytes(scene.file, test::MakeStateBytes(600, 1));
+    test::WriteBytes(scene.other, test::MakeStateBytes(600, 2));
 #ifdef __linux__
     ASSERT_GE(notices->Descriptor(), 0);
-    ASSERT_TRUE(notices->Watch(file));
-    FileNotices::Told told = notices->Take();
-    EXPECT_FALSE(told.closed || told.folderMoved) << "nothing told before anything happened";
+    ASSERT_TRUE(notices->Watch(scene.file));
+    EXPECT_EQ(Words(notices->Take()), "") << "nothing told before anything happened";
     // The system queues its notice within the call itself.
-    ASSERT_NO_FATAL_FAILURE(GetParam().step(*notices, file, other));
-    told = notices->Take();
-    EXPECT_EQ(told.closed, GetParam().closed);
-    EXPECT_EQ(told.folderMoved, GetParam().folderMoved);
-    told = notices->Take();
-    EXPECT_FALSE(told.closed || told.folderMoved) << "each notice is taken once";
+    ASSERT_NO_FATAL_FAILURE(GetParam().step(scene));
+    if (GetParam().silent) {
+        EXPECT_FALSE(Queued(*notices)) << "the system queued a notice";
+    }
+    EXPECT_EQ(Words(notices->Take()), GetParam().told);
+    EXPECT_EQ(Words(notices->Take()), "") << "each notice is taken once";
 #else
     EXPECT_EQ(notices->Descriptor(), -1);
-    EXPECT_FALSE(notices->Watch(file)) << "this platform tells of nothing";
-    WriteOneByte(file);
-    const FileNotices::Told told = notices->Take();
-    EXPECT_FALSE(told.closed || told.folderMoved);
+    EXPECT_FALSE(notices->Watch(scene.file)) << "this platform tells of nothing";
+    WriteOneByte(scene.file);
+    EXPECT_EQ(Words(notices->Take()), "");
 #endif
 }
 
-INSTANTIATE_TEST_SUITE_P(Told, Notices, testing::ValuesIn(kCloses),
-                         [](const testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Told, Notices, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<NoticeCase>& info) { return std::string(info.param.name); });
 
-TEST(FileNotices, AFileThatIsNotThereIsNotWatched) {
+#ifdef __linux__
+
+// A symbolic link on the way, re-pointed as `ln -sfn` does it: a new link
+// made beside it and renamed over it.
+void Repoint(const fs::path& link, const fs::path& to) {
+    fs::path made = link;
+    made += ".new";
+    fs::create_symlink(to, made);
+    fs::rename(made, link);
+}
+
+struct LinkCase {
+    const char* name;
+    // Makes the two places the link leads to, each with a file `slot.st0` in
+    // a folder; returns the path followed and the link on it, pointed at the
+    // first.
+    std::function<std::pair<fs::path, fs::path>(const fs::path& root, const fs::path& first, const fs::path& second)> make;
+    fs::path (*target)(const fs::path& folder);  // what the link is re-pointed at, for a place's folder
+};
+void PrintTo(const LinkCase& c, std::ostream* os) { *os << c.name; }
+
+const LinkCase kLinks[] = {
+    {"folder_link_relative", [](const fs::path& root, const fs::path& first, const fs::path&) {
+         fs::create_directory_symlink(first.filename(), root / "states");
+         return std::pair{root / "states" / "slot.st0", root / "states"};
+     }, [](const fs::path& folder) { return folder.filename(); }},
+    {"file_link_absolute", [](const fs::path& root, const fs::path& first, const fs::path&) {
+         fs::create_directory(root / "emu");
+         fs::create_symlink(first / "slot.st0", root / "emu" / "slot.st0");
+         return std::pair{root / "emu" / "slot.st0", root / "emu" / "slot.st0"};
+     }, [](const fs::path& folder) { return folder / "slot.st0"; }},
+    {"link_to_a_link", [](const fs::path& root, const fs::path& first, const fs::path&) {
+         fs::create_directory(root / "emu");
+         fs::create_directory_symlink(first, root / "current");
+         fs::create_directory_symlink("../current", root / "emu" / "states");
+         return std::pair{root / "emu" / "states" / "slot.st0", root / "current"};
+     }, [](const fs::path& folder) { return folder; }},
+};
+
+class RepointedLink : public testing::TestWithParam<LinkCase> {};
+
+TEST_P(RepointedLink, IsToldByTheLinkAndTheOldFolderLetGo) {
+    test::ScratchDir dir;
+    const fs::path first = dir.path() / "first";
+    const fs::path second = dir.path() / "second";
+    for (const fs::path& place : {first, second}) {
+        fs::create_directory(place);
+        test::WriteBytes(place / "slot.st0", test::MakeStateBytes(600, 1));
+    }
+    const auto [file, link] = GetParam().make(dir.path(), first, second);
+    std::unique_ptr<FileNotices> notices = SystemFileNotices();
+    ASSERT_TRUE(notices->Watch(file));
+    WriteOneByte(first / "slot.st0");
+    EXPECT_EQ(Words(notices->Take()), "closed written") << "the file the link leads to is watched";
+
+    Repoint(link, GetParam().target(second));
+    EXPECT_EQ(Words(notices->Take()), "renamed") << "the link tells that it lost its name";
+    ASSERT_TRUE(notices->Watch(file));
+    (void)notices->Take();
+
+    // The first place is followed no more, by name or by file.
+    WriteOneByte(first / "slot.st0");
+    test::ReplaceByRename(first / "slot.st0", test::MakeStateBytes(600, 2));
+    fs::remove(first / "slot.st0");
+    EXPECT_FALSE(Queued(*notices)) << "the old folder was let go of";
+    WriteOneByte(second / "slot.st0");
+    EXPECT_EQ(Words(notices->Take()), "closed written") << "the file the link leads to now";
+    test::ReplaceByRename(second / "slot.st0", test::MakeStateBytes(600, 3));
+    EXPECT_EQ(Words(notices->Take()), "renamed");
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, RepointedLink, testing::ValuesIn(kLinks),
+                         [](const testing::TestParamInfo<LinkCase>& info) { return std::string(info.param.name); });
+
+#endif
+
+TEST(FileNotices, AFileThatIsNotThereTellsOfNothingUntilItComes) {
     test::ScratchDir dir;
     std::unique_ptr<FileNotices> notices = SystemFileNotices();
-    EXPECT_FALSE(notices->Watch(dir.path() / "missing.st0"));
-    const FileNotices::Told told = notices->Take();
-    EXPECT_FALSE(told.closed || told.folderMoved);
+    const fs::path missing = dir.path() / "missing.st0";
+#ifdef __linux__
+    EXPECT_TRUE(notices->Watch(missing)) << "its folder is watched for its name";
+#else
+    EXPECT_FALSE(notices->Watch(missing));
+#endif
+    EXPECT_EQ(Words(notices->Take()), "");
 }
 
 }  // namespace

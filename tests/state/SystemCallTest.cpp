@@ -1,8 +1,11 @@
 // A save through the platform's own file layer on a real file, with the
-// real system calls watched and made to fail (Linux): the calls come in the
-// order a save promises (read, write the three regions, sync, read back,
-// close), an interrupted call is made again, and a call that fails is
-// reported in the system's own words at its step, the file put back.
+// real system calls watched and made to fail (pread, pwrite, fdatasync and
+// close on Linux; ReadFile, WriteFile, FlushFileBuffers and CloseHandle on
+// Windows): the calls come in the order a save promises (read, write the
+// three regions, sync, read back, close), so that the save is on the disk
+// before it is reported done; an interrupted call is made again (Linux),
+// and a call that fails is reported in the system's own words at its step,
+// the file put back.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -15,14 +18,14 @@
 #include "StateFile.h"
 #include "StateFixture.h"
 
-#if defined(__linux__)
 #include "SystemCallWatch.h"
+
+#if defined(_WIN32)
+#include <windows.h>
 #endif
 
 namespace quiltmere {
 namespace {
-
-#if defined(__linux__)
 
 namespace fs = std::filesystem;
 using test::Bytes;
@@ -74,18 +77,28 @@ struct CallFault {
 
 void PrintTo(const CallFault& f, std::ostream* os) { *os << f.name; }
 
+#if defined(_WIN32)
+constexpr int kDiskFull = ERROR_DISK_FULL;
+constexpr int kDeviceError = ERROR_IO_DEVICE;
+#else
+constexpr int kDiskFull = ENOSPC;
+constexpr int kDeviceError = EIO;
+#endif
+
 const CallFault kCallFaults[] = {
-    {"inventory_write_fails", SystemCall::Write, 2, ENOSPC, Result::PutBack, FileStep::Write, Region::Inventory},
-    {"sync_fails", SystemCall::Sync, 1, EIO, Result::PutBack, FileStep::Sync, Region::None},
-    {"read_back_fails", SystemCall::Read, 2, EIO, Result::PutBack, FileStep::ReadBack, Region::None},
-    {"close_fails", SystemCall::Close, 1, EIO, Result::PutBack, FileStep::Close, Region::None},
-    {"first_read_fails", SystemCall::Read, 1, EIO, Result::Refused, FileStep::Read, Region::None},
+    {"inventory_write_fails", SystemCall::Write, 2, kDiskFull, Result::PutBack, FileStep::Write, Region::Inventory},
+    {"sync_fails", SystemCall::Sync, 1, kDeviceError, Result::PutBack, FileStep::Sync, Region::None},
+    {"read_back_fails", SystemCall::Read, 2, kDeviceError, Result::PutBack, FileStep::ReadBack, Region::None},
+    {"close_fails", SystemCall::Close, 1, kDeviceError, Result::PutBack, FileStep::Close, Region::None},
+    {"first_read_fails", SystemCall::Read, 1, kDeviceError, Result::Refused, FileStep::Read, Region::None},
+#if !defined(_WIN32)
     // An interrupted call is made again; an interrupted close is not (the
     // descriptor is gone), and is reported.
     {"read_interrupted", SystemCall::Read, 1, EINTR, Result::Done, FileStep::None, Region::None},
     {"write_interrupted", SystemCall::Write, 3, EINTR, Result::Done, FileStep::None, Region::None},
     {"sync_interrupted", SystemCall::Sync, 1, EINTR, Result::Done, FileStep::None, Region::None},
     {"close_interrupted", SystemCall::Close, 1, EINTR, Result::PutBack, FileStep::Close, Region::None},
+#endif
 };
 
 class SystemCallFault : public testing::TestWithParam<CallFault> {};
@@ -105,7 +118,7 @@ TEST_P(SystemCallFault, IsReportedInTheSystemsWordsAndTheFilePutBack) {
         EXPECT_EQ(test::ReadBytes(file), e.saved);
         return;
     }
-    const FileFailure expected{f.step, FailureKind::SystemError, f.region, std::system_category().message(f.error), 0};
+    const FileFailure expected{f.step, FailureKind::SystemError, f.region, test::SystemWordsFor(f.error), 0};
     EXPECT_EQ(outcome.failure, expected) << outcome;
     EXPECT_EQ(test::ReadBytes(file), e.original) << "the file is as it was";
     EXPECT_EQ(e.data, edited) << "the edits stay";
@@ -113,14 +126,6 @@ TEST_P(SystemCallFault, IsReportedInTheSystemsWordsAndTheFilePutBack) {
 
 INSTANTIATE_TEST_SUITE_P(SystemCalls, SystemCallFault, testing::ValuesIn(kCallFaults),
                          [](const auto& info) { return std::string(info.param.name); });
-
-#else
-
-TEST(SystemCalls, ASaveReadsWritesSyncsReadsBackAndCloses) {
-    GTEST_SKIP() << "the system calls are caught only on Linux; on Windows no handle can be made to fail a sync or a close";
-}
-
-#endif
 
 }  // namespace
 }  // namespace quiltmere

@@ -14,6 +14,7 @@
 #include "ReadOnlyFile.h"
 #include "StateFile.h"
 #include "StateFixture.h"
+#include "SystemCallWatch.h"
 
 #if defined(_WIN32)
 #include <windows.h>
@@ -90,15 +91,9 @@ INSTANTIATE_TEST_SUITE_P(SystemFiles, HeldOpen, testing::Values(Access::Read, Ac
 // The system's own sentence for "no such file", trimmed as the layer trims it.
 std::string NoSuchFileText() {
 #if defined(_WIN32)
-    char* buffer = nullptr;
-    const DWORD length = ::FormatMessageA(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-        ERROR_FILE_NOT_FOUND, 0, reinterpret_cast<char*>(&buffer), 0, nullptr);
-    std::string text(buffer, length);
-    ::LocalFree(buffer);
-    return SystemWords(text);
+    return test::SystemWordsFor(ERROR_FILE_NOT_FOUND);
 #else
-    return SystemWords(std::system_category().message(ENOENT));
+    return test::SystemWordsFor(ENOENT);
 #endif
 }
 

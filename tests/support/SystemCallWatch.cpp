@@ -1,13 +1,7 @@
 #include "SystemCallWatch.h"
 
-#include <dlfcn.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <atomic>
-#include <cerrno>
-#include <cstdlib>
 #include <stdexcept>
 
 namespace quiltmere::test {
@@ -20,32 +14,27 @@ std::atomic<SystemCallWatch*>& Active() {
     return active;
 }
 
-// The C library's own function of that name.
-template <typename Function>
-Function* Real(const char* name) {
-    void* found = ::dlsym(RTLD_NEXT, name);
-    if (found == nullptr) std::abort();
-    return reinterpret_cast<Function*>(found);
-}
-
-// What a caught call does first: the errno to fail with, or 0 to go on.
-int Planned(int fd, SystemCall call) {
-    SystemCallWatch* watch = Active().load();
-    return watch == nullptr ? 0 : watch->Note(fd, call);
-}
-
 }  // namespace
 
 SystemCallWatch::SystemCallWatch(const std::filesystem::path& file) {
-    struct stat st {};
-    if (::stat(file.c_str(), &st) != 0) throw std::runtime_error("cannot watch " + file.string());
-    device_ = st.st_dev;
-    inode_ = st.st_ino;
+    // The file's identity, as the platform's file layer tells it, before
+    // anything is watched.
+    SystemFiles files;
+    Opened opened = files.Open(file, Access::Read);
+    FileFacts facts;
+    if (!opened.file || !opened.file->Facts(facts) || !opened.file->Close()) {
+        throw std::runtime_error("cannot watch " + file.string());
+    }
+    file_ = facts.identity;
     SystemCallWatch* none = nullptr;
     if (!Active().compare_exchange_strong(none, this)) throw std::logic_error("one system call watch at a time");
+    CatchSystemCalls(true);
 }
 
-SystemCallWatch::~SystemCallWatch() { Active().store(nullptr); }
+SystemCallWatch::~SystemCallWatch() {
+    CatchSystemCalls(false);
+    Active().store(nullptr);
+}
 
 void SystemCallWatch::Fail(SystemCall call, int nth, int error) {
     const std::lock_guard lock(mutex_);
@@ -57,9 +46,15 @@ std::vector<SystemCall> SystemCallWatch::Calls() const {
     return calls_;
 }
 
-int SystemCallWatch::Note(int fd, SystemCall call) {
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || st.st_dev != device_ || st.st_ino != inode_) return 0;
+bool SystemCallWatch::Watching() { return Active().load() != nullptr; }
+
+int SystemCallWatch::Noted(const FileIdentity& of, SystemCall call) {
+    SystemCallWatch* watch = Active().load();
+    return watch == nullptr ? 0 : watch->Note(of, call);
+}
+
+int SystemCallWatch::Note(const FileIdentity& of, SystemCall call) {
+    if (of != file_) return 0;
     const std::lock_guard lock(mutex_);
     calls_.push_back(call);
     const int nth = static_cast<int>(std::count(calls_.begin(), calls_.end(), call));
@@ -69,64 +64,3 @@ int SystemCallWatch::Note(int fd, SystemCall call) {
 }
 
 }  // namespace quiltmere::test
-
-// The caught functions. Each looks up its planned failure, then passes the
-// call on.
-using quiltmere::test::Planned;
-using quiltmere::test::Real;
-using quiltmere::test::SystemCall;
-
-namespace {
-template <typename Result>
-Result Failing(int error) {
-    errno = error;
-    return static_cast<Result>(-1);
-}
-}  // namespace
-
-extern "C" {
-
-ssize_t pread(int fd, void* buf, size_t count, off_t offset) {
-    static auto* real = Real<ssize_t(int, void*, size_t, off_t)>("pread");
-    if (const int error = Planned(fd, SystemCall::Read)) return Failing<ssize_t>(error);
-    return real(fd, buf, count, offset);
-}
-
-ssize_t pread64(int fd, void* buf, size_t count, off64_t offset) {
-    static auto* real = Real<ssize_t(int, void*, size_t, off64_t)>("pread64");
-    if (const int error = Planned(fd, SystemCall::Read)) return Failing<ssize_t>(error);
-    return real(fd, buf, count, offset);
-}
-
-ssize_t pwrite(int fd, const void* buf, size_t count, off_t offset) {
-    static auto* real = Real<ssize_t(int, const void*, size_t, off_t)>("pwrite");
-    if (const int error = Planned(fd, SystemCall::Write)) return Failing<ssize_t>(error);
-    return real(fd, buf, count, offset);
-}
-
-ssize_t pwrite64(int fd, const void* buf, size_t count, off64_t offset) {
-    static auto* real = Real<ssize_t(int, const void*, size_t, off64_t)>("pwrite64");
-    if (const int error = Planned(fd, SystemCall::Write)) return Failing<ssize_t>(error);
-    return real(fd, buf, count, offset);
-}
-
-int fsync(int fd) {
-    static auto* real = Real<int(int)>("fsync");
-    if (const int error = Planned(fd, SystemCall::Sync)) return Failing<int>(error);
-    return real(fd);
-}
-
-int fdatasync(int fd) {
-    static auto* real = Real<int(int)>("fdatasync");
-    if (const int error = Planned(fd, SystemCall::Sync)) return Failing<int>(error);
-    return real(fd);
-}
-
-int close(int fd) {
-    static auto* real = Real<int(int)>("close");
-    const int error = Planned(fd, SystemCall::Close);
-    const int closed = real(fd);
-    return error != 0 ? Failing<int>(error) : closed;
-}
-
-}  // extern "C"

@@ -1,10 +1,13 @@
-// Watches the system calls that reach one real file, on Linux: while a
-// SystemCallWatch lives, every pread, pwrite, fsync or fdatasync and close
-// on a descriptor of that file is written down in order, and a call planned
-// to fail returns -1 with the errno given, as the kernel would (a close
-// planned to fail still releases the descriptor, as Linux does). The calls
-// are caught by definitions of those functions in the test runner itself,
-// which pass every call on to the C library's own.
+// Watches the system calls that reach one real file: while a
+// SystemCallWatch lives, every read, write, sync and close on a handle of
+// that file is written down in order, and a call planned to fail returns the
+// failure with the error given, as the system would (a close planned to fail
+// still releases the handle, as Linux does). On Linux the calls are pread,
+// pwrite, fsync or fdatasync and close, caught by definitions of those
+// functions in the runner itself (SystemCallWatchPosix.cpp); on Windows
+// ReadFile, WriteFile, FlushFileBuffers and CloseHandle, caught in the
+// runner's own import table while a watch lives (SystemCallWatchWindows.cpp).
+// Either way every call is passed on to the system's own function.
 #pragma once
 
 #include <filesystem>
@@ -12,9 +15,12 @@
 #include <string>
 #include <vector>
 
+#include "FileAccess.h"
+
 namespace quiltmere::test {
 
-// The calls as they are written down; Sync stands for fsync and fdatasync.
+// The calls as they are written down; Sync stands for fsync and fdatasync,
+// and for FlushFileBuffers.
 enum class SystemCall { Read, Write, Sync, Close };
 
 class SystemCallWatch {
@@ -24,19 +30,22 @@ public:
     SystemCallWatch(const SystemCallWatch&) = delete;
     SystemCallWatch& operator=(const SystemCallWatch&) = delete;
 
-    // The `nth` call of that kind (from 1) on the file fails with `error`.
+    // The `nth` call of that kind (from 1) on the file fails with `error`:
+    // an errno value on Linux, a system error code on Windows.
     void Fail(SystemCall call, int nth, int error);
     // The calls on the file so far, in order.
     std::vector<SystemCall> Calls() const;
 
-    // For the caught functions: writes the call down when `fd` is a
-    // descriptor of the watched file, and returns the errno it is to fail
-    // with, or 0.
-    int Note(int fd, SystemCall call);
+    // For the caught functions: whether a watch is in force, and, for a call
+    // on the file `of`, writes it down when that is the watched file and
+    // returns the error it is to fail with, or 0.
+    static bool Watching();
+    static int Noted(const FileIdentity& of, SystemCall call);
 
 private:
-    unsigned long long device_ = 0;
-    unsigned long long inode_ = 0;
+    int Note(const FileIdentity& of, SystemCall call);
+
+    FileIdentity file_;
     mutable std::mutex mutex_;
     std::vector<SystemCall> calls_;
     struct Planned {
@@ -46,5 +55,13 @@ private:
     };
     std::vector<Planned> plan_;
 };
+
+// The system's own words for `error` (an errno value, or a system error
+// code on Windows), trimmed as the file layer trims them.
+std::string SystemWordsFor(int error);
+
+// Catches the calls, or lets them go again (where the runner does not catch
+// them all the time).
+void CatchSystemCalls(bool on);
 
 }  // namespace quiltmere::test

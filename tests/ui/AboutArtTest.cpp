@@ -26,10 +26,13 @@ double Coverage(const QImage& image) {
 TEST(AboutArt, IconIsDrawnAtEverySizeTheDesktopAsksFor) {
     const QIcon icon = ProgramIcon();
     ASSERT_FALSE(icon.isNull());
-    const QList<QSize> sizes = icon.availableSizes();
+    // It lists the sizes a window manager draws a window's icon at, which a
+    // window hands it on X11 each time it is made; the larger ones it draws
+    // all the same.
+    const QList<QSize> listed{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}};
+    EXPECT_EQ(icon.availableSizes(), listed);
     for (int size : {16, 24, 32, 48, 64, 128, 256}) {
         const QSize want(size, size);
-        EXPECT_TRUE(sizes.contains(want)) << size;
         // Drawn at that size, not scaled from another.
         const QImage image = icon.pixmap(want).toImage().convertToFormat(QImage::Format_ARGB32);
         EXPECT_EQ(image.size(), want) << size;

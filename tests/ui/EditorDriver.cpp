@@ -17,6 +17,11 @@
 namespace quiltmere::test {
 
 void TypeFileName(QLineEdit* name, const QString& file) {
+    // Into the name box with the focus, as the user types: the dialog lets
+    // go of the file it has chosen only for what is typed there.
+    name->activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([name] { return QApplication::activeWindow() == name->window(); }));
+    name->setFocus();
     // Pasted whole, as typing key by key makes the dialog wander into each
     // folder of the path as its separator is typed.
     name->setText(file);

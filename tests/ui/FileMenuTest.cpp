@@ -132,6 +132,30 @@ TEST_F(FileMenuTest, CancelInTheOpenDialogChangesNothing) {
     EXPECT_EQ(editor.Text("txtAtk"), "99");
 }
 
+TEST_F(FileMenuTest, TheOpenDialogReturnsToTheLastLoadedFileWithItsNameChosen) {
+    // Elsewhere than the first file, and than the folder the runner started in.
+    const fs::path folder = dir.path() / "slots";
+    fs::create_directory(folder);
+    const fs::path second = folder / "second.st7";
+    test::WriteBytes(second, original);
+    editor.LoadThroughDialog(QPath(second));
+    ASSERT_EQ(editor.window().CurrentFile(), QPath(second));
+
+    QString shownFolder;
+    QString typedName;
+    QStringList chosen;
+    AnswerModal<QFileDialog>([&] { editor.Shortcut(Qt::Key_L); },
+                             [&](QFileDialog* dialog) {
+                                 shownFolder = dialog->directory().absolutePath();
+                                 typedName = dialog->findChild<QLineEdit*>("fileNameEdit")->text();
+                                 chosen = dialog->selectedFiles();
+                                 dialog->reject();
+                             });
+    EXPECT_EQ(shownFolder, QPath(folder));
+    EXPECT_EQ(typedName, "second.st7");
+    EXPECT_EQ(chosen, QStringList{QPath(second)});
+}
+
 TEST_F(FileMenuTest, TheOpenDialogTakesOnlyExistingFiles) {
     const fs::path missing = dir.path() / "typo.st0";
     bool nestedWarning = false;

@@ -1,7 +1,8 @@
 // The editor keeps up with the file as another program goes on writing it:
 // a writer that never pauses is still shown while it writes, and a folder
-// that another takes the place of is followed into the new one, without
-// the user coming back to the window.
+// that another takes the place of, or a link on the way that is re-pointed
+// at another folder, is followed into the new one, without the user coming
+// back to the window.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -113,6 +114,39 @@ TEST_P(FollowFolderSwap, TheFileInTheNewFolderIsFollowedAtOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Swaps, FollowFolderSwap, testing::ValuesIn(kSwaps),
                          [](const testing::TestParamInfo<FolderSwap>& info) { return std::string(info.param.name); });
+
+// The emulator's folder reached through a link that is then re-pointed, as
+// `ln -sfn` does it (a new link renamed over the old one).
+TEST(FollowALink, RepointedAtAnotherFolderIsFollowedThereAtOnce) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows tells of no link re-pointed; the look when the window is next activated finds it";
+#endif
+    test::ScratchDir dir;
+    Bytes state = test::MakePartyFile();
+    for (const char* place : {"first", "second"}) {
+        fs::create_directory(dir.path() / place);
+        state[kAtk] = place == std::string("first") ? 24 : 99;
+        test::WriteBytes(dir.path() / place / "slot.st2", state);
+    }
+    const fs::path link = dir.path() / "states";
+    fs::create_directory_symlink("first", link);
+    const fs::path file = link / "slot.st2";
+    test::EditorDriver editor;
+    editor.LoadThroughDialog(test::QPath(file));
+    ASSERT_EQ(editor.Text("txtAtk"), "24");
+    editor.Activate();
+
+    fs::create_directory_symlink("second", dir.path() / "states.new");
+    fs::rename(dir.path() / "states.new", link);
+    EXPECT_TRUE(test::Eventually([&] { return editor.Text("txtAtk") == "99"; }))
+        << "shows " << editor.Text("txtAtk").toStdString();
+    EXPECT_EQ(QApplication::activeWindow(), &editor.window());
+
+    // Followed there from now on.
+    test::WriteInPlace(dir.path() / "second" / "slot.st2", kAtk, 98);
+    EXPECT_TRUE(test::Eventually([&] { return editor.Text("txtAtk") == "98"; }))
+        << "shows " << editor.Text("txtAtk").toStdString();
+}
 
 }  // namespace
 }  // namespace quiltmere

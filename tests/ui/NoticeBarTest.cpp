@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -18,6 +19,7 @@
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
+#include <algorithm>
 #include <map>
 
 #include "DifferencesWindow.h"
@@ -226,6 +228,16 @@ TEST_F(Bar, IsAnAlertToAScreenReader) {
     EXPECT_EQ(spoken->text(QAccessible::Name), "File Changed on Disk");
     EXPECT_EQ(spoken->text(QAccessible::Description), bar->Text());
     EXPECT_TRUE(bar->Text().startsWith("The emulator saved into merge.st1")) << bar->Text().toStdString();
+}
+
+TEST_F(Bar, ShowsTheInformationIconBesideItsNews) {
+    ASSERT_NO_FATAL_FAILURE(EditAndLetThemWrite());
+    // The one picture on the bar (looked up only once it shows).
+    const QList<QLabel*> labels = Shown()->findChildren<QLabel*>();
+    const auto icon = std::find_if(labels.begin(), labels.end(), [](QLabel* l) { return !l->pixmap().isNull(); });
+    ASSERT_NE(icon, labels.end()) << "no icon on the bar";
+    EXPECT_TRUE((*icon)->isVisible());
+    EXPECT_GT((*icon)->width(), 0);
 }
 
 TEST_F(Bar, MergeIsOneStepThatUndoAndRedoTakeBackAndBring) {

@@ -206,6 +206,20 @@ TEST_F(Undo, TypingAfterAnUndoOrRedoIsANewStep) {
     EXPECT_FALSE(CanUndo());
 }
 
+TEST_F(Undo, SaveEndsTheTypingRun) {
+    // Member 1's Atk is 24.
+    editor.Type("txtAtk", "5");
+    editor.Save();
+    ASSERT_EQ(editor.window().focusWidget(), Box("txtAtk")) << "Ctrl+S leaves the focus in the box";
+    QTest::keyClicks(Box("txtAtk"), "7");
+    ASSERT_EQ(editor.Text("txtAtk"), "57");
+    PressUndo();
+    EXPECT_EQ(editor.Text("txtAtk"), "5") << "one Undo never takes back the saved value";
+    EXPECT_TRUE(editor.window().UndoStack().isClean()) << "the window shows what the file holds";
+    PressUndo();
+    EXPECT_EQ(editor.Text("txtAtk"), "24");
+}
+
 TEST_F(Undo, TheClampBelongsToTheStep) {
     editor.Type("txtAtk", "300");
     ASSERT_EQ(editor.Text("txtAtk"), "255");

@@ -14,19 +14,22 @@ namespace {
 
 // The program icon: one square picture per size, each decoded only when it
 // is first drawn (QIcon::addFile decodes every file as it is added). The
-// same picture serves every mode and state.
+// same picture serves every mode and state. It lists the sizes up to
+// `listed` pixels, and draws every size.
 class ProgramIconEngine : public QIconEngine {
 public:
     // Picture files by their width in pixels.
-    explicit ProgramIconEngine(std::map<int, QString> files) : files_(std::move(files)) {}
+    ProgramIconEngine(std::map<int, QString> files, int listed) : files_(std::move(files)), listed_(listed) {}
 
-    QIconEngine* clone() const override { return new ProgramIconEngine(files_); }
+    QIconEngine* clone() const override { return new ProgramIconEngine(files_, listed_); }
     QString key() const override { return QStringLiteral("quiltmere-program-icon"); }
     bool isNull() override { return files_.empty(); }
 
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
         QList<QSize> sizes;
-        for (const auto& [side, file] : files_) sizes.append(QSize(side, side));
+        for (const auto& [side, file] : files_) {
+            if (side <= listed_) sizes.append(QSize(side, side));
+        }
         return sizes;
     }
 
@@ -58,6 +61,7 @@ private:
     }
 
     std::map<int, QString> files_;
+    int listed_;
 };
 
 }  // namespace
@@ -73,7 +77,14 @@ QIcon ProgramIcon() {
         const int side = QFileInfo(file).completeBaseName().section(QLatin1Char('-'), -1).toInt();
         if (side > 0) files.emplace(side, file);
     }
-    return QIcon(new ProgramIconEngine(std::move(files)));
+    // On X11 a window hands the window manager its icon at every size the
+    // icon lists, each decoded and sent when the window is made: 128 and 256
+    // pixels took a tenth of the start-up's work, and 0.7 MiB. A window
+    // manager draws a window's own icon (title bar, task bar, switcher) at
+    // up to 64; the desktop takes larger ones from the icon theme, where the
+    // packages install every size for the menu entry.
+    constexpr int kLargestListed = 64;
+    return QIcon(new ProgramIconEngine(std::move(files), kLargestListed));
 }
 
 QPixmap AboutPicture(qreal pixelRatio) {

@@ -7,8 +7,9 @@
 
 namespace quiltmere {
 
-// The program icon at every size it is drawn at: the window icon of every
-// window.
+// The program icon, the window icon of every window: drawn at every size
+// from the picture for that size (or the next larger one), and listing the
+// sizes up to 64 pixels, those a window manager draws a window's icon at.
 QIcon ProgramIcon();
 
 // The 32 x 32 picture the About box shows, for a screen of `pixelRatio`

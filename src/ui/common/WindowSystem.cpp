@@ -5,6 +5,7 @@
 #include <QLibraryInfo>
 #include <QStringList>
 #include <cstring>
+#include <initializer_list>
 
 namespace quiltmere {
 
@@ -92,13 +93,18 @@ std::optional<Desktop> CurrentDesktop(int argc, char** argv) {
         folders.append(path + QStringLiteral("/platforms"));
     }
     folders.append(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms"));
-    for (const QString& folder : folders) {
-        for (const QString& file : QDir(folder).entryList(QDir::Files)) {
-            // libqwayland-generic.so, libqwayland-egl.so; libqxcb.so
-            d.waylandPlugin = d.waylandPlugin || file.contains(QLatin1String("qwayland"));
-            d.xcbPlugin = d.xcbPlugin || file.contains(QLatin1String("qxcb"));
+    // Each platform by its file's name: Qt lists the folders itself when it
+    // starts, and a listing here would be a second one at every start.
+    const auto installed = [&folders](std::initializer_list<const char*> names) {
+        for (const QString& folder : folders) {
+            for (const char* name : names) {
+                if (QFileInfo::exists(folder + QLatin1Char('/') + QLatin1String(name))) return true;
+            }
         }
-    }
+        return false;
+    };
+    d.waylandPlugin = installed({"libqwayland-generic.so", "libqwayland-egl.so"});
+    d.xcbPlugin = installed({"libqxcb.so"});
     return d;
 #else
     Q_UNUSED(argc);

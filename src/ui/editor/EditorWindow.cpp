@@ -19,6 +19,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <chrono>
 
 #include "AboutWindow.h"
 #include "BuildSettings.h"
@@ -38,6 +39,7 @@
 #include "Messages.h"
 #include "MoneyCodec.h"
 #include "NoticeBar.h"
+#include "PaintPace.h"
 #include "ProgramArt.h"
 #include "StateFile.h"
 #include "Twips.h"
@@ -46,6 +48,10 @@
 namespace quiltmere {
 
 namespace {
+
+// While another program writes the file over and over, the window paints
+// what it took in at most this often: 15 times a second.
+constexpr std::chrono::milliseconds kPaintInterval{66};
 
 std::filesystem::path ToPath(const QString& file) { return QFileInfo(file).filesystemFilePath(); }
 
@@ -77,6 +83,7 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(fonts::WindowFont());
     setAcceptDrops(true);
+    paintPace_ = new PaintPace(this, kPaintInterval);
 
     // The client area, and below it the bar that tells of the file, shown
     // only while it has news: the window grows by its height then. Both
@@ -215,13 +222,14 @@ void EditorWindow::ChooseAndLoad() {
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     //: The Open dialog's file type; the pattern in brackets stays as it is.
     dialog.setNameFilter(tr("Nesticle States (*.st*)"));
-    if (!lastFolder_.isEmpty()) dialog.setDirectory(lastFolder_);
+    // Back in the folder of the file last chosen, its name chosen again.
+    if (!lastFile_.isEmpty()) dialog.selectFile(lastFile_);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     LoadFile(dialog.selectedFiles().constFirst());
 }
 
 void EditorWindow::LoadFile(const QString& file) {
-    lastFolder_ = QFileInfo(file).absolutePath();
+    lastFile_ = QFileInfo(file).absoluteFilePath();
     FileOutcome outcome;
     {
         // The hourglass stays until the window shows what was read; a
@@ -326,8 +334,10 @@ void EditorWindow::ShowValues(const WindowValues& values) {
     const std::uint8_t member = data_.CurChar;
     data_ = values.data;
     data_.CurChar = member;
+    ++marksHeld_;  // the marks once every value is in
     inventory_->Show(inventory_->Slot(), values.money);
     DisplaySelectedMember();
+    --marksHeld_;
     RefreshMarks();
 }
 
@@ -338,7 +348,7 @@ Regions EditorWindow::WindowRegions() const {
 bool EditorWindow::HasUnsavedEdits() const { return seen_ && seen_->regions != WindowRegions(); }
 
 void EditorWindow::RefreshMarks() {
-    if (!seen_) return;  // nothing loaded, nothing to compare with
+    if (!seen_ || marksHeld_ > 0) return;  // nothing to compare with, or not yet
     const std::vector<Difference> differences = Differences(seen_->regions, WindowRegions());
     page_->ShowMarks(differences);
     inventory_->ShowMarks(differences);
@@ -415,6 +425,7 @@ void EditorWindow::ShowReloaded(const PartyData& fromFile, const SeenFile& seen)
 
 void EditorWindow::ShowTakenIn(const WindowValues& values, const SeenFile& seen, bool merged) {
     const WindowValues before = Values();
+    ++marksHeld_;  // the marks once the values are in and the step is recorded
     seen_ = seen;
     kept_.reset();
     keptFile_.reset();
@@ -433,6 +444,8 @@ void EditorWindow::ShowTakenIn(const WindowValues& values, const SeenFile& seen,
     } else {
         undoStack_.setClean();
     }
+    --marksHeld_;
+    RefreshMarks();
 }
 
 void EditorWindow::CheckFile() {
@@ -454,6 +467,7 @@ void EditorWindow::CheckFile() {
         return;
     }
     if ((kept_ && *kept_ == contents) || (noticed_ && *noticed_ == contents && bar_->isVisible())) return;
+    paintPace_->TakingIn();
     if (contents && !HasUnsavedEdits()) {
         ShowReloaded(fromFile, *now);
         return;

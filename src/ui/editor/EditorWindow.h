@@ -25,6 +25,7 @@ class CharacterPage;
 class FileFollower;
 class InventoryPanel;
 class NoticeBar;
+class PaintPace;
 
 class EditorWindow : public QMainWindow, private EditView {
     Q_OBJECT
@@ -74,7 +75,8 @@ private:
     Regions WindowRegions() const;
     // Some value differs from the file as last loaded, saved or reloaded.
     bool HasUnsavedEdits() const;
-    // Marks every shown value, and the tabs, that differ from the file.
+    // Marks every shown value, and the tabs, that differ from the file;
+    // while held (marksHeld_ above 0), nothing, until the values are all in.
     void RefreshMarks();
     Captions WindowCaptions() const;
 
@@ -119,7 +121,7 @@ private:
     // program has written it since.
     std::optional<SeenFile> seen_;
     QString currentFile_;
-    QString lastFolder_;
+    QString lastFile_;  // the last one chosen, where the Open dialog begins
     // The file's contents the bar tells of, and those the user chose to
     // keep their edits over: the bar comes again only for others.
     std::optional<Contents> noticed_;
@@ -132,6 +134,8 @@ private:
     FileOutcome gone_;  // why the file could not be read, when it could not
     FileFollower* follower_ = nullptr;  // made once a file has loaded
     NoticeBar* bar_ = nullptr;
+    PaintPace* paintPace_ = nullptr;  // of the values another program wrote
+    int marksHeld_ = 0;
 
     QTabWidget* tbsOptions_ = nullptr;
     CharacterPage* page_ = nullptr;

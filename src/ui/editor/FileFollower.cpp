@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QSocketNotifier>
 #include <QWidget>
 
@@ -9,12 +10,6 @@ namespace quiltmere {
 
 namespace {
 
-// An emulator writes a state in a few calls; one look after them is enough.
-constexpr int kSettleMilliseconds = 150;
-// A writer that goes on without a pause (or never closes the file) is
-// looked at this often all the same: with the look itself, within a
-// quarter of a second.
-constexpr int kLatestMilliseconds = 200;
 // Where no folder is watched while the file is gone: how often to look
 // whether a file stands under the name again.
 constexpr int kAbsentMilliseconds = 1000;
@@ -30,47 +25,45 @@ constexpr bool kWatchHoldsFolder = false;
 }  // namespace
 
 FileFollower::FileFollower(QObject* parent) : QObject(parent), notices_(SystemFileNotices()) {
-    for (auto [timer, interval] : {std::pair{&settle_, kSettleMilliseconds}, std::pair{&latest_, kLatestMilliseconds}}) {
-        timer->setSingleShot(true);
-        timer->setInterval(interval);
-        connect(timer, &QTimer::timeout, this, &FileFollower::Look);
-    }
-    absent_.setInterval(kAbsentMilliseconds);
-    connect(&absent_, &QTimer::timeout, this, [this] {
-        if (QFileInfo::exists(file_)) Look();
-    });
-    connect(&watcher_, &QFileSystemWatcher::fileChanged, this, [this] {
-        // A write into the file changes nothing of what is watched; a file
-        // gone from the name is no longer among the watched.
-        if (!watcher_.files().contains(file_)) Rearm();
-        Notice();
-    });
-    connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, [this] {
-        Rearm();
-        Notice();
-    });
+    clock_.start();
+    look_.setSingleShot(true);
+    connect(&look_, &QTimer::timeout, this, &FileFollower::Look);
     if (notices_->Descriptor() >= 0) {
         auto* told = new QSocketNotifier(notices_->Descriptor(), QSocketNotifier::Read, this);
         connect(told, &QSocketNotifier::activated, this, [this] {
             const FileNotices::Told t = notices_->Take();
-            if (t.folderMoved) {
-                // The folder's watch went with it: the name is watched anew,
-                // whatever stands under it now.
-                const QStringList folders = watcher_.directories();
-                if (!folders.isEmpty()) watcher_.removePaths(folders);
-                Rearm();
-            }
-            // No pause: the write is complete, or the name is empty.
-            if (t.closed || t.folderMoved) Tell();
+            // The name may lead elsewhere now: the watches follow it at once.
+            if (t.Rewatch()) Rearm();
+            if (const std::optional<FileNotice> notice = NoticeOf(t)) Notice(*notice);
         });
+        return;
     }
+    watcher_ = std::make_unique<QFileSystemWatcher>();
+    absent_.setInterval(kAbsentMilliseconds);
+    connect(&absent_, &QTimer::timeout, this, [this] {
+        if (QFileInfo::exists(file_)) Look();
+    });
+    connect(watcher_.get(), &QFileSystemWatcher::fileChanged, this, [this] {
+        // A write into the file changes nothing of what is watched; a file
+        // gone from the name is no longer among the watched.
+        if (!watcher_->files().contains(file_)) Rearm();
+        Notice(FileNotice::Changed);
+    });
+    connect(watcher_.get(), &QFileSystemWatcher::directoryChanged, this, [this] {
+        Rearm();
+        Notice(FileNotice::Changed);
+    });
 }
 
+FileFollower::~FileFollower() = default;
+
 void FileFollower::Follow(const QString& file) {
-    const QStringList watched = watcher_.files() + watcher_.directories();
-    if (!watched.isEmpty()) watcher_.removePaths(watched);
-    settle_.stop();
-    latest_.stop();
+    if (watcher_) {
+        const QStringList watched = watcher_->files() + watcher_->directories();
+        if (!watched.isEmpty()) watcher_->removePaths(watched);
+    }
+    look_.stop();
+    wait_.Looked();
     file_ = QFileInfo(file).absoluteFilePath();
     Rearm();
 }
@@ -81,26 +74,41 @@ bool FileFollower::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Hide) {
         watched->removeEventFilter(this);
         // The pause lets the step that opened the dialog finish first (a
-        // save, after its question).
-        settle_.start();
+        // save, after its question); a look due sooner stays.
+        const int quiet = static_cast<int>(LookWait::kQuiet.count());
+        if (!look_.isActive() || look_.remainingTime() > quiet) look_.start(quiet);
     }
     return false;
 }
 
-void FileFollower::Notice() {
-    settle_.start();  // (re)starts the pause
-    if (!latest_.isActive()) latest_.start();
+void FileFollower::Notice(FileNotice notice) {
+    const LookWait::Time wait = wait_.Notice(notice, LookWait::Time{clock_.elapsed()});
+    if (wait.count() == 0) {
+        Look();
+    } else {
+        look_.start(wait);
+    }
 }
 
 void FileFollower::Look() {
-    Rearm();  // the file may have come back under its name meanwhile
+    // Where the folder is watched whole, the file may have come back under
+    // its name meanwhile; where names are told, the watches followed them.
+    if (watcher_) Rearm();
     Tell();
 }
 
 void FileFollower::Tell() {
-    settle_.stop();
-    latest_.stop();
+    look_.stop();
+    wait_.Looked();
     emit MayHaveChanged();
+}
+
+void FileFollower::Rearm() {
+    if (watcher_) {
+        RearmWholeFolder();
+    } else {
+        notices_->Watch(QFileInfo(file_).filesystemAbsoluteFilePath());
+    }
 }
 
 QString FileFollower::FolderToWatch(bool filePresent) const {
@@ -119,23 +127,18 @@ QString FileFollower::FolderToWatch(bool filePresent) const {
     return folder;
 }
 
-void FileFollower::Rearm() {
+void FileFollower::RearmWholeFolder() {
     // A watch on a file follows what the name pointed to when it was set: a
     // new file renamed over it, or a file removed and written anew, needs a
     // new watch under the same name.
-    if (watcher_.files().contains(file_)) watcher_.removePath(file_);
+    if (watcher_->files().contains(file_)) watcher_->removePath(file_);
     const bool present = QFileInfo::exists(file_);
-    if (present) {
-        watcher_.addPath(file_);
-        notices_->Watch(QFileInfo(file_).filesystemAbsoluteFilePath());
-    } else {
-        notices_->Stop();
-    }
+    if (present) watcher_->addPath(file_);
     const QString folder = FolderToWatch(present);
-    for (const QString& watched : watcher_.directories()) {
-        if (watched != folder) watcher_.removePath(watched);
+    for (const QString& watched : watcher_->directories()) {
+        if (watched != folder) watcher_->removePath(watched);
     }
-    if (!folder.isEmpty() && !watcher_.directories().contains(folder)) watcher_.addPath(folder);
+    if (!folder.isEmpty() && !watcher_->directories().contains(folder)) watcher_->addPath(folder);
     // The look when the window becomes active finds a file that came back
     // too; this one finds it while the user is elsewhere.
     if (!present && kWatchHoldsFolder) {

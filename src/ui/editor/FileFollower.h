@@ -1,26 +1,30 @@
 // Tells the editor when the file it shows may have been written by another
-// program. Where the system tells when a writer has closed the file, or
-// that the file's folder was renamed or removed (Linux), that is told at
-// once. Other notices, for the file and for
-// its folder (so that a file replaced by a rename, or a folder replaced by
-// another, is still followed), are gathered into one call once they have
-// been quiet for a moment, and during a burst that never goes quiet at
-// least every while. It reads nothing itself; the editor compares what the
-// file holds. Nothing runs while nothing changes, except on Windows while
-// no file stands under the name: the watches there would hold the folder,
-// so a look once a second finds a file that comes back. The watches hold
-// nothing that stops another program from replacing, renaming or removing
-// the file or its folder.
+// program. When it looks is LookWait's rule: at once after a writer's close
+// or a name renamed in whole, otherwise once the notices have been quiet for
+// a moment, and during a burst that never goes quiet at least every while.
+// It reads nothing itself; the editor compares what the file holds. Where
+// the platform tells of the names on the way to the file (Linux), only an
+// event about one of them, or about the file itself, comes to a look:
+// another file in the folder made, removed, renamed or touched costs no
+// read and no change of the watches. Elsewhere (Windows) the file and its
+// folder are watched whole, every change in the folder is a notice and the
+// watches are set again with it; and while no file stands under the name no
+// folder is watched there (a watch would hold the folder), so a look once a
+// second finds a file that comes back. Nothing runs while nothing changes
+// otherwise. The watches hold nothing that stops another program from
+// replacing, renaming or removing the file or its folder.
 #pragma once
 
-#include <QFileSystemWatcher>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QTimer>
 #include <memory>
 
 #include "FileAccess.h"
+#include "LookWait.h"
 
+class QFileSystemWatcher;
 class QWidget;
 
 namespace quiltmere {
@@ -30,6 +34,7 @@ class FileFollower : public QObject {
 
 public:
     explicit FileFollower(QObject* parent);
+    ~FileFollower() override;
 
     // Follows `file` from now on, in place of the file followed before.
     void Follow(const QString& file);
@@ -42,26 +47,30 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 signals:
-    // At once after a writer has closed the file or its folder has gone;
-    // after other notices, once they have been quiet for a moment or have
-    // gone on for a while.
+    // At once after a writer has closed the file or a name on the way to it
+    // was renamed in or its folder went; after other notices, once they have
+    // been quiet for a moment or have gone on for a while.
     void MayHaveChanged();
 
 private:
-    // Starts the quiet pause again; the longest wait goes on running.
-    void Notice();
-    // Sets the watches again and tells.
+    // Looks at once, or once the wait that `notice` leaves has passed.
+    void Notice(FileNotice notice);
+    // Sets the watches again where the folder is watched whole, and tells.
     void Look();
     void Tell();
-    // The folder to watch: the file's own, or while that is gone the
-    // nearest one above it that still stands; empty when none is watched.
+    // Where the folder is watched whole: the folder to watch, the file's own,
+    // or while that is gone the nearest one above it that still stands;
+    // empty when none is watched.
     QString FolderToWatch(bool filePresent) const;
+    void RearmWholeFolder();
 
-    QFileSystemWatcher watcher_;
     std::unique_ptr<FileNotices> notices_;
-    QTimer settle_;   // starts again with every notice
-    QTimer latest_;   // does not: the longest a notice waits for its look
-    QTimer absent_;   // while no file stands under the name, where folders are not watched then
+    // Only where the platform's notices tell of nothing (Windows).
+    std::unique_ptr<QFileSystemWatcher> watcher_;
+    LookWait wait_;
+    QElapsedTimer clock_;  // the times LookWait is given
+    QTimer look_;          // the wait until the next look
+    QTimer absent_;        // while no file stands under the name, where folders are not watched then
     QString file_;
 };
 

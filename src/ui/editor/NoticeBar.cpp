@@ -36,9 +36,7 @@ NoticeBar::NoticeBar(QWidget* parent) : QFrame(parent) {
     setFrameShadow(QFrame::Raised);
     setAccessibleName(Messages::NoticeTitle());
 
-    icon_ = new QLabel(this);
-    const int iconSize = style()->pixelMetric(QStyle::PM_ToolBarIconSize, nullptr, this);
-    icon_->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation, nullptr, this).pixmap(iconSize));
+    icon_ = new QLabel(this);  // its picture comes when the bar first shows
     icon_->setAlignment(Qt::AlignTop);
 
     text_ = new QLabel(this);
@@ -96,5 +94,15 @@ void NoticeBar::Tell(const QString& text, Offer offer) {
 }
 
 QString NoticeBar::Text() const { return text_->text(); }
+
+void NoticeBar::showEvent(QShowEvent* event) {
+    // Looked up now rather than while the window is built: the desktop's
+    // icon theme is searched file by file, and the bar may never show.
+    if (icon_->pixmap().isNull()) {
+        const int iconSize = style()->pixelMetric(QStyle::PM_ToolBarIconSize, nullptr, this);
+        icon_->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation, nullptr, this).pixmap(iconSize));
+    }
+    QFrame::showEvent(event);
+}
 
 }  // namespace quiltmere

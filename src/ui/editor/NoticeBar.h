@@ -33,6 +33,9 @@ public:
 
     QString Text() const;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 signals:
     void MergeChosen();
     void ReloadChosen();

@@ -1,0 +1,41 @@
+#include "PaintPace.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QWidget>
+
+namespace quiltmere {
+
+PaintPace::PaintPace(QWidget* window, std::chrono::milliseconds interval)
+    : QObject(window), window_(window), interval_(interval) {
+    release_.setSingleShot(true);
+    connect(&release_, &QTimer::timeout, this, &PaintPace::Release);
+    window_->installEventFilter(this);
+}
+
+void PaintPace::TakingIn() {
+    // Soon after the last paint: this one waits for the rest of the interval.
+    if (release_.isActive() || !sincePaint_.isValid()) return;
+    const auto since = std::chrono::milliseconds(sincePaint_.elapsed());
+    if (since < interval_) release_.start(interval_ - since);
+}
+
+bool PaintPace::eventFilter(QObject* watched, QEvent* event) {
+    // Qt gathers what its widgets ask to repaint, and paints it all when the
+    // window's update request comes.
+    if (watched != window_ || event->type() != QEvent::UpdateRequest) return false;
+    if (release_.isActive()) {
+        pending_ = true;
+        return true;
+    }
+    sincePaint_.start();
+    return false;
+}
+
+void PaintPace::Release() {
+    if (!pending_) return;
+    pending_ = false;
+    QCoreApplication::postEvent(window_, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+}
+
+}  // namespace quiltmere
