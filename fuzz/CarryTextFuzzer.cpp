@@ -4,8 +4,8 @@
 // compared with any; that the text made of arbitrary bytes and arbitrary
 // words (the input, without any "E", so that the words cannot hold the end
 // line) reads back exactly those bytes; and that a made text among
-// arbitrary other words (the input, without any "Q", so that they hold no
-// block of their own) reads back its bytes too.
+// arbitrary other words (the input, without any "Q" or "E", so that they
+// hold no block of their own) reads back its bytes too.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -51,6 +51,7 @@ void TextOfAnyBytesReadsBack(std::string_view input, CarryKind kind) {
 void TextInAChatReadsBack(std::string_view input, CarryKind kind) {
     std::string around(input);
     std::erase(around, 'Q');
+    std::erase(around, 'E');  // nor an "End of" that makes the title an end line
     const std::size_t half = around.size() / 2;
     const std::vector<std::uint8_t> bytes(quiltmere::CarrySize(kind), 0x5A);
     const std::string text = around.substr(0, half) + quiltmere::CarryText(kind, bytes, "HP 1 / 2") + around.substr(half);
