@@ -72,11 +72,16 @@ std::pair<QColor, QColor> WebLinkLabel::PaintedBehind() {
         top->render(&painter, QPoint(), QRegion(QRect(mapTo(top, QPoint(0, 0)), size())),
                     QWidget::DrawWindowBackground | QWidget::DrawChildren);
     }
+    // A background is a few colours in long runs: each run is weighed once.
     QColor darkest = behind.pixelColor(0, 0), lightest = darkest;
     double low = RelativeLuminance(darkest), high = low;
+    QRgb last = behind.pixel(0, 0);
     for (int y = 0; y < behind.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(behind.constScanLine(y));
         for (int x = 0; x < behind.width(); ++x) {
-            const QColor pixel = behind.pixelColor(x, y);
+            if (line[x] == last) continue;
+            last = line[x];
+            const QColor pixel = QColor::fromRgb(last);
             const double l = RelativeLuminance(pixel);
             if (l < low) low = l, darkest = pixel;
             if (l > high) high = l, lightest = pixel;
