@@ -16,6 +16,10 @@
 #include "Carry.h"
 
 namespace quiltmere {
+
+// How gtest shows a word given otherwise (found by argument lookup).
+void PrintTo(const WordOtherwise& w, std::ostream* os) { *os << '"' << w.claimed << "\" for \"" << w.held << '"'; }
+
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -54,8 +58,6 @@ std::string Joined(const std::vector<CarryWord>& words) {
     for (const CarryWord& w : words) out += (out.empty() ? "" : ", ") + w.word;
     return out;
 }
-
-void PrintTo(const WordOtherwise& w, std::ostream* os) { *os << '"' << w.claimed << "\" for \"" << w.held << '"'; }
 
 TEST(Crc32, MatchesTheStandardCheckValues) {
     const std::string nine = "123456789";

@@ -94,8 +94,9 @@ void WebLinkLabel::ShowLinkColour() {
     // Chosen again when the label shows, where it shows.
     if (!isVisible() || width() <= 0 || height() <= 0) return;
     const QPoint place = mapTo(window(), QPoint(0, 0));
-    const QString chosenFor = QStringLiteral("%1 %2 %3,%4 %5")
+    const QString chosenFor = QStringLiteral("%1 %2 %3 %4,%5 %6")
                                   .arg(style()->name())
+                                  .arg(quintptr(style()))
                                   .arg(parentWidget() != nullptr ? parentWidget()->palette().cacheKey() : 0)
                                   .arg(place.x())
                                   .arg(place.y())
@@ -112,8 +113,26 @@ void WebLinkLabel::changeEvent(QEvent* event) {
     QLabel::changeEvent(event);
     switch (event->type()) {
         case QEvent::PaletteChange:
+        case QEvent::ParentChange:
+            // A new scheme reaches the widgets under the label before it:
+            // they are older than it, or hold it.
+            ShowLinkColour();
+            break;
         case QEvent::StyleChange:
-        case QEvent::ParentChange: ShowLinkColour(); break;
+            // A new style reaches the widgets in no set order: once all of
+            // them have it.
+            if (!colourDue_) {
+                colourDue_ = true;
+                QMetaObject::invokeMethod(
+                    this,
+                    [this] {
+                        colourDue_ = false;
+                        chosenFor_.clear();
+                        ShowLinkColour();
+                    },
+                    Qt::QueuedConnection);
+            }
+            break;
         default: break;
     }
 }

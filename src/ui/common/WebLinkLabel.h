@@ -47,6 +47,7 @@ private:
 
     QUrl address_;
     bool measuring_ = false;
+    bool colourDue_ = false;  // a choice is queued
     // What the colour was last chosen for: the style, the scheme and the
     // place in the window, so that a repeated event paints nothing again.
     QString chosenFor_;
