@@ -36,6 +36,11 @@ case "$theme" in
         [ -d /usr/share/themes/Adwaita-dark/gtk-3.0 ] ||
             { echo "GTK's Adwaita-dark theme is not installed (apt-get install gnome-themes-extra)" >&2; exit 1; }
         command -v xvfb-run >/dev/null || { echo "Xvfb is not installed (apt-get install xvfb xauth)" >&2; exit 1; }
+        # Under AddressSanitizer, Qt's X11 platform starts libxkbcommon-x11,
+        # whose strndup of an atom name at the very end of the X server's
+        # reply ASan's strndup check reads one byte past (now and then, as
+        # the reply falls): that check alone is off here.
+        export ASAN_OPTIONS="$ASAN_OPTIONS:intercept_strndup=0"
         GTK_THEME=Adwaita-dark QT_QPA_PLATFORMTHEME=gtk3 QT_QPA_PLATFORM=xcb \
             timeout --kill-after=5 50 xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24 -nolisten tcp" \
             "$runner" "$filter"
