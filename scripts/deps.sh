@@ -32,9 +32,12 @@ install_missing() {
 BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev fonts-liberation libgtest-dev libgmock-dev dpkg-dev)
 
 # What the tests of the desktops need: the Adwaita styles (light and dark),
-# which the layout and mark tests run under, and a headless Wayland
-# compositor with Qt's Wayland platform for the maximize test.
-DESKTOP_TEST_PACKAGES=(adwaita-qt6 weston qt6-wayland)
+# which the layout and mark tests run under, a headless Wayland compositor
+# with Qt's Wayland platform for the maximize test, and for the web
+# address's test under the desktops' themes qt6ct (its colour schemes and
+# platform theme), Qt's gtk3 platform theme with GTK's dark Adwaita theme,
+# and a virtual X display for GTK.
+DESKTOP_TEST_PACKAGES=(adwaita-qt6 weston qt6-wayland qt6ct qt6-gtk-platformtheme gnome-themes-extra xvfb xauth)
 
 # What renders the program's pictures from their SVG sources
 # (scripts/render-art.sh), and the sizes it renders the icon at.
