@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Writes the seed inputs of the carried-text fuzzer into fuzz/corpus/carry_text:
 # a member's and an inventory's text as the editor copies them, with their
-# CRC-32 (taken from gzip's trailer), one without its whitespace, and one cut
-# off, so that the fuzzer starts from texts that are read to their end.
+# CRC-32 (taken from gzip's trailer), one without its whitespace, one cut
+# off, and texts as chats give them back (words around the block, a
+# byte-order mark and zero-width spaces, changed words, two blocks, one
+# selected from below its title), so that the fuzzer starts from texts that
+# are read to their end.
 set -euo pipefail
 out="$(dirname "$0")/corpus/carry_text"
 mkdir -p "$out"
@@ -30,4 +33,14 @@ text() {
 text member 200 68 'HP 200 / 1002, Atk 34, Held Item #1 18-G.Needle' > "$out/member"
 text inventory 41 32 'Item #1 41-DrgnBean, Item #2 42-Valium' > "$out/inventory"
 text member 0 68 '' | tr -d ' \n' > "$out/member-squeezed"
-text member 128 68 'HP 1 / 2' | head -c 150 > "$out/member-cut-off"
+# Cut off from the whole text, not by closing the pipe early (which the
+# writer would end on, under pipefail).
+cut=$(text member 128 68 'HP 1 / 2')
+printf '%s' "${cut:0:150}" > "$out/member-cut-off"
+
+# As chats give them back.
+{ printf '[12:03] Ann:\n'; text member 200 68 'HP 200 / 1002, Atk 34'; printf 'thanks!\n'; } > "$out/member-in-a-chat"
+{ printf '\xEF\xBB\xBF'; text inventory 41 32 'Item #1 41-DrgnBean' | sed 's/ /\xE2\x80\x8B /g'; } > "$out/inventory-marks"
+text member 200 68 'HP 999 / 1002, Atk 34, Held Item #1 18-G.Needle' > "$out/member-words-changed"
+{ text member 1 68 'HP 1 / 2'; printf 'Ben: '; text member 2 68 'HP 3 / 4'; } > "$out/members-two"
+text member 7 68 'HP 1 / 2' | tail -n +2 > "$out/member-without-title"

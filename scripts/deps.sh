@@ -38,9 +38,12 @@ BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev fonts-li
                 qt6-l10n-tools qt6-tools-dev qt6-translations-l10n gettext)
 
 # What the tests of the desktops need: the Adwaita styles (light and dark),
-# which the layout and mark tests run under, and a headless Wayland
-# compositor with Qt's Wayland platform for the maximize test.
-DESKTOP_TEST_PACKAGES=(adwaita-qt6 weston qt6-wayland)
+# which the layout and mark tests run under, a headless Wayland compositor
+# with Qt's Wayland platform for the maximize test, and for the web
+# address's test under the desktops' themes qt6ct (its colour schemes and
+# platform theme), Qt's gtk3 platform theme with GTK's dark Adwaita theme,
+# and a virtual X display for GTK.
+DESKTOP_TEST_PACKAGES=(adwaita-qt6 weston qt6-wayland qt6ct qt6-gtk-platformtheme gnome-themes-extra xvfb xauth)
 
 # What the tests of the languages need: the Japanese font the window draws
 # Japanese with (the .deb recommends it), and the locales' sources, from

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Makes the packages with CPack and checks them. Always the Debian package of
-# the default build: lintian reports no errors and no hardening tag, its
+# the default build: lintian reports nothing, not even an info tag, its
 # AppStream entry and menu entry validate without a single remark, it depends
 # on what dpkg-shlibdeps found and on the Liberation fonts the window is laid
 # out for, and holds the program's files and nothing else.
@@ -83,9 +83,13 @@ deb="build/default/packages/quiltmere_${version}_$(dpkg --print-architecture).de
 [ -f "$deb" ] || { echo "cpack made no $deb" >&2; exit 1; }
 echo "== $deb"
 
+# Not a single tag, info tags included, and no override to keep one quiet.
 lintian --fail-on error --display-info "$deb" | tee "$scratch/lintian" || fail "lintian reports errors on $deb"
-if grep -E '^[EWIXP]: [^ ]+: hardening-' "$scratch/lintian"; then
+if grep -E '^[EWIXP]: [^ ]+: hardening-' "$scratch/lintian" >/dev/null; then
     fail "lintian finds the program built without hardening"
+fi
+if grep -E '^[A-Z]: ' "$scratch/lintian" >/dev/null; then
+    fail "lintian reports on $deb: $(grep -E '^[A-Z]: ' "$scratch/lintian" | cut -d' ' -f3 | sort -u | tr '\n' ' ')"
 fi
 
 depends=$(dpkg-deb --field "$deb" Depends)
@@ -104,7 +108,7 @@ while read -r path; do
         usr/share/icons/hicolor/[0-9]*x[0-9]*/apps/"$id.png" | "usr/share/icons/hicolor/scalable/apps/$id.svg" | \
         "usr/share/metainfo/$id.metainfo.xml" | \
         usr/share/man/man1/quiltmere.1.gz | usr/share/doc/quiltmere/copyright | \
-        usr/share/doc/quiltmere/changelog.gz | usr/share/lintian/overrides/quiltmere) ;;
+        usr/share/doc/quiltmere/changelog.gz) ;;
         *) fail "the package holds $path, which is not the program's" ;;
     esac
 done < "$scratch/deb-files"

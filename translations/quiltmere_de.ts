@@ -419,10 +419,6 @@ Ihre Änderungen darüber speichern, oder abbrechen und die Änderungen im Edito
         <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <source>Item #%1 %2</source>
-        <translation>Gegenstand %1 %2</translation>
-    </message>
-    <message>
         <source>the clipboard holds no member copied by Quiltmere</source>
         <translation>die Zwischenablage enthält keinen von Quiltmere kopierten Charakter</translation>
     </message>
@@ -495,6 +491,40 @@ Ihre Änderungen darüber speichern, oder abbrechen und die Änderungen im Edito
     <message>
         <source>%1: %2. %3</source>
         <translation>%1: %2. %3</translation>
+    </message>
+    <message>
+        <source>the member on the clipboard begins after its first line, &quot;Quiltmere member&quot;</source>
+        <translation>der Charakter in der Zwischenablage beginnt erst nach seiner ersten Zeile, „Quiltmere member“</translation>
+    </message>
+    <message>
+        <source>the inventory on the clipboard begins after its first line, &quot;Quiltmere inventory&quot;</source>
+        <translation>das Inventar in der Zwischenablage beginnt erst nach seiner ersten Zeile, „Quiltmere inventory“</translation>
+    </message>
+    <message numerus="yes">
+        <source>the clipboard holds %n members; copy only the one to paste</source>
+        <translation>
+            <numerusform>die Zwischenablage enthält %n Charakter; kopieren Sie nur den einzufügenden</numerusform>
+            <numerusform>die Zwischenablage enthält %n Charaktere; kopieren Sie nur den einzufügenden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the clipboard holds %n inventories; copy only the one to paste</source>
+        <translation>
+            <numerusform>die Zwischenablage enthält %n Inventar; kopieren Sie nur das einzufügende</numerusform>
+            <numerusform>die Zwischenablage enthält %n Inventare; kopieren Sie nur das einzufügende</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (the bytes: %2)</source>
+        <translation>„%1“ (die Bytes: %2)</translation>
+    </message>
+    <message>
+        <source>The member was pasted as its bytes hold it, but the words beside them said otherwise: %1.</source>
+        <translation>Der Charakter wurde so eingefügt, wie seine Bytes ihn enthalten, aber die Wörter daneben sagten etwas anderes: %1.</translation>
+    </message>
+    <message>
+        <source>The inventory was pasted as its bytes hold it, but the words beside them said otherwise: %1.</source>
+        <translation>Das Inventar wurde so eingefügt, wie seine Bytes es enthalten, aber die Wörter daneben sagten etwas anderes: %1.</translation>
     </message>
 </context>
 <context>

@@ -62,5 +62,19 @@
             <numerusform>the inventory on the clipboard has %n bytes, not %1</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>the clipboard holds %n members; copy only the one to paste</source>
+        <translation>
+            <numerusform>the clipboard holds %n member; copy only the one to paste</numerusform>
+            <numerusform>the clipboard holds %n members; copy only the one to paste</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the clipboard holds %n inventories; copy only the one to paste</source>
+        <translation>
+            <numerusform>the clipboard holds %n inventory; copy only the one to paste</numerusform>
+            <numerusform>the clipboard holds %n inventories; copy only the one to paste</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

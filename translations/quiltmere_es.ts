@@ -419,10 +419,6 @@ Save your edits over them, or cancel and keep your edits in the editor?</source>
         <translation>&amp;Cerrar</translation>
     </message>
     <message>
-        <source>Item #%1 %2</source>
-        <translation>Objeto %1 %2</translation>
-    </message>
-    <message>
         <source>the clipboard holds no member copied by Quiltmere</source>
         <translation>el portapapeles no contiene ningún personaje copiado por Quiltmere</translation>
     </message>
@@ -495,6 +491,40 @@ Save your edits over them, or cancel and keep your edits in the editor?</source>
     <message>
         <source>%1: %2. %3</source>
         <translation>%1: %2. %3</translation>
+    </message>
+    <message>
+        <source>the member on the clipboard begins after its first line, &quot;Quiltmere member&quot;</source>
+        <translation>el personaje del portapapeles empieza después de su primera línea, «Quiltmere member»</translation>
+    </message>
+    <message>
+        <source>the inventory on the clipboard begins after its first line, &quot;Quiltmere inventory&quot;</source>
+        <translation>el inventario del portapapeles empieza después de su primera línea, «Quiltmere inventory»</translation>
+    </message>
+    <message numerus="yes">
+        <source>the clipboard holds %n members; copy only the one to paste</source>
+        <translation>
+            <numerusform>el portapapeles contiene %n personaje; copie solo el que quiera pegar</numerusform>
+            <numerusform>el portapapeles contiene %n personajes; copie solo el que quiera pegar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the clipboard holds %n inventories; copy only the one to paste</source>
+        <translation>
+            <numerusform>el portapapeles contiene %n inventario; copie solo el que quiera pegar</numerusform>
+            <numerusform>el portapapeles contiene %n inventarios; copie solo el que quiera pegar</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (the bytes: %2)</source>
+        <translation>«%1» (los bytes: %2)</translation>
+    </message>
+    <message>
+        <source>The member was pasted as its bytes hold it, but the words beside them said otherwise: %1.</source>
+        <translation>El personaje se pegó tal como lo contienen sus bytes, pero las palabras junto a ellos decían otra cosa: %1.</translation>
+    </message>
+    <message>
+        <source>The inventory was pasted as its bytes hold it, but the words beside them said otherwise: %1.</source>
+        <translation>El inventario se pegó tal como lo contienen sus bytes, pero las palabras junto a ellos decían otra cosa: %1.</translation>
     </message>
 </context>
 <context>

@@ -419,10 +419,6 @@ Enregistrer vos modifications par-dessus, ou annuler et garder vos modifications
         <translation>Fer&amp;mer</translation>
     </message>
     <message>
-        <source>Item #%1 %2</source>
-        <translation>Objet %1 %2</translation>
-    </message>
-    <message>
         <source>the clipboard holds no member copied by Quiltmere</source>
         <translation>le presse-papiers ne contient aucun personnage copié par Quiltmere</translation>
     </message>
@@ -495,6 +491,40 @@ Enregistrer vos modifications par-dessus, ou annuler et garder vos modifications
     <message>
         <source>%1: %2. %3</source>
         <translation>%1&#xa0;: %2. %3</translation>
+    </message>
+    <message>
+        <source>the member on the clipboard begins after its first line, &quot;Quiltmere member&quot;</source>
+        <translation>le personnage du presse-papiers commence après sa première ligne, «&#xa0;Quiltmere member&#xa0;»</translation>
+    </message>
+    <message>
+        <source>the inventory on the clipboard begins after its first line, &quot;Quiltmere inventory&quot;</source>
+        <translation>l’inventaire du presse-papiers commence après sa première ligne, «&#xa0;Quiltmere inventory&#xa0;»</translation>
+    </message>
+    <message numerus="yes">
+        <source>the clipboard holds %n members; copy only the one to paste</source>
+        <translation>
+            <numerusform>le presse-papiers contient %n personnage&#xa0;; ne copiez que celui à coller</numerusform>
+            <numerusform>le presse-papiers contient %n personnages&#xa0;; ne copiez que celui à coller</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the clipboard holds %n inventories; copy only the one to paste</source>
+        <translation>
+            <numerusform>le presse-papiers contient %n inventaire&#xa0;; ne copiez que celui à coller</numerusform>
+            <numerusform>le presse-papiers contient %n inventaires&#xa0;; ne copiez que celui à coller</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (the bytes: %2)</source>
+        <translation>«&#xa0;%1&#xa0;» (les octets&#xa0;: %2)</translation>
+    </message>
+    <message>
+        <source>The member was pasted as its bytes hold it, but the words beside them said otherwise: %1.</source>
+        <translation>Le personnage a été collé tel que ses octets le contiennent, mais les mots à côté disaient autre chose&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>The inventory was pasted as its bytes hold it, but the words beside them said otherwise: %1.</source>
+        <translation>L’inventaire a été collé tel que ses octets le contiennent, mais les mots à côté disaient autre chose&#xa0;: %1.</translation>
     </message>
 </context>
 <context>

@@ -412,10 +412,6 @@ Save your edits over them, or cancel and keep your edits in the editor?</source>
         <translation>閉じる(&amp;C)</translation>
     </message>
     <message>
-        <source>Item #%1 %2</source>
-        <translation>アイテム%1 %2</translation>
-    </message>
-    <message>
         <source>the clipboard holds no member copied by Quiltmere</source>
         <translation>クリップボードに Quiltmere でコピーしたキャラがありません</translation>
     </message>
@@ -486,6 +482,38 @@ Save your edits over them, or cancel and keep your edits in the editor?</source>
     <message>
         <source>%1: %2. %3</source>
         <translation>%1: %2。%3</translation>
+    </message>
+    <message>
+        <source>the member on the clipboard begins after its first line, &quot;Quiltmere member&quot;</source>
+        <translation>クリップボードのキャラが最初の行「Quiltmere member」より後から始まっています</translation>
+    </message>
+    <message>
+        <source>the inventory on the clipboard begins after its first line, &quot;Quiltmere inventory&quot;</source>
+        <translation>クリップボードの持ち物が最初の行「Quiltmere inventory」より後から始まっています</translation>
+    </message>
+    <message numerus="yes">
+        <source>the clipboard holds %n members; copy only the one to paste</source>
+        <translation>
+            <numerusform>クリップボードにキャラが %n 人分あります。貼り付けるものだけをコピーしてください</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the clipboard holds %n inventories; copy only the one to paste</source>
+        <translation>
+            <numerusform>クリップボードに持ち物が %n 件分あります。貼り付けるものだけをコピーしてください</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (the bytes: %2)</source>
+        <translation>「%1」（バイトでは %2）</translation>
+    </message>
+    <message>
+        <source>The member was pasted as its bytes hold it, but the words beside them said otherwise: %1.</source>
+        <translation>キャラはバイトの内容どおりに貼り付けましたが、添えられた文字の値は異なっていました: %1。</translation>
+    </message>
+    <message>
+        <source>The inventory was pasted as its bytes hold it, but the words beside them said otherwise: %1.</source>
+        <translation>持ち物はバイトの内容どおりに貼り付けましたが、添えられた文字の値は異なっていました: %1。</translation>
     </message>
 </context>
 <context>

@@ -2,15 +2,16 @@
 # it: the program in bin, and, all named by the AppStream id, a valid menu
 # entry in share/applications, the icon in the hicolor theme at every size
 # and scalable, and a valid AppStream entry in share/metainfo for that menu
-# entry.
+# entry. A stripped install (as the package's) gives the program without its
+# symbols, its debug information and the compilers' .comment section.
 #
 #   cmake -DBUILD_DIR=<build> -DPREFIX=<scratch folder> -DVALIDATE=<desktop-file-validate>
-#         -DAPPSTREAMCLI=<appstreamcli> -DAPPSTREAM_ID=<component id>
+#         -DAPPSTREAMCLI=<appstreamcli> -DAPPSTREAM_ID=<component id> -DREADELF=<readelf>
 #         -DBINDIR=bin -DDATADIR=share -DRESOURCES=<resources folder> -P CheckInstall.cmake
 
 cmake_minimum_required(VERSION 3.25)
 
-foreach(var BUILD_DIR PREFIX VALIDATE APPSTREAMCLI APPSTREAM_ID BINDIR DATADIR RESOURCES)
+foreach(var BUILD_DIR PREFIX VALIDATE APPSTREAMCLI APPSTREAM_ID READELF BINDIR DATADIR RESOURCES)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "${var} is not set")
   endif()
@@ -120,6 +121,28 @@ else()
     endif()
   endforeach()
 endif()
+
+# The program of a stripped install, as the package holds it.
+set(stripped "${PREFIX}-stripped")
+file(REMOVE_RECURSE "${stripped}")
+execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${stripped}" --component program --strip
+                RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(NOT result EQUAL 0)
+  fail("cmake --install --strip failed:\n${output}")
+else()
+  execute_process(COMMAND "${READELF}" --wide --section-headers "${stripped}/${BINDIR}/quiltmere"
+                  RESULT_VARIABLE result OUTPUT_VARIABLE sections ERROR_VARIABLE sections)
+  if(NOT result EQUAL 0)
+    fail("readelf cannot read the stripped program:\n${sections}")
+  endif()
+  foreach(section .comment .symtab .debug_info)
+    string(FIND "${sections}" " ${section} " at)
+    if(at GREATER_EQUAL 0)
+      fail("the stripped program keeps its ${section} section")
+    endif()
+  endforeach()
+endif()
+file(REMOVE_RECURSE "${stripped}")
 
 if(failures)
   message(FATAL_ERROR "The installed tree in ${PREFIX} is incomplete:\n${failures}")

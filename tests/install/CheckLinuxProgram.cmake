@@ -2,8 +2,9 @@
 # dpkg-buildflags with every hardening feature make it and as lintian looks
 # for: position independent (ELF type DYN, so that ASLR moves it), full RELRO
 # (a GNU_RELRO segment, and BIND_NOW so that the whole GOT turns read-only
-# before main), the stack protector (__stack_chk_fail), _FORTIFY_SOURCE (the
-# checked __*_chk functions of glibc) and no executable stack.
+# before main), the stack protector (__stack_chk_fail), _FORTIFY_SOURCE (a
+# call of one of glibc's checked __*_chk functions, by which lintian knows
+# it) and no executable stack.
 #
 #   cmake -DPROGRAM=<quiltmere> -DREADELF=<readelf> -P CheckLinuxProgram.cmake
 
@@ -39,8 +40,10 @@ endif()
 if(NOT dyn-syms MATCHES "[ \t]__stack_chk_fail(@|\n)")
   string(APPEND failures "  no stack protector (__stack_chk_fail is not called)\n")
 endif()
-if(NOT dyn-syms MATCHES "[ \t]__([a-z0-9_]+_chk|open(at)?(64)?_2)(@|\n)")
-  string(APPEND failures "  not fortified (no checked function of _FORTIFY_SOURCE, __*_chk or __open_2, is called)\n")
+# lintian counts only the __*_chk functions: a program whose one checked
+# call is __open_2 is to it unfortified.
+if(NOT dyn-syms MATCHES "[ \t]__[a-z0-9_]+_chk(@|\n)")
+  string(APPEND failures "  not fortified (no checked function of _FORTIFY_SOURCE, __*_chk, is called)\n")
 endif()
 if(program-headers MATCHES "\n[ \t]*GNU_STACK[^\n]* RWE ")
   string(APPEND failures "  executable stack\n")

@@ -1,6 +1,8 @@
 // A member's record or the inventory as clipboard text and back: every byte
-// value survives, and so does a text whose whitespace a chat has changed;
-// anything else is refused with its reason.
+// value survives, and so does a text that went through a chat (whitespace
+// changed, invisible marks put in, other words around it); anything else is
+// refused with its reason. Words beside the bytes that give other values
+// are found and named.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +16,10 @@
 #include "Carry.h"
 
 namespace quiltmere {
+
+// How gtest shows a word given otherwise (found by argument lookup).
+void PrintTo(const WordOtherwise& w, std::ostream* os) { *os << '"' << w.claimed << "\" for \"" << w.held << '"'; }
+
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -44,6 +50,13 @@ std::string Line(const std::string& text, int n) {
     std::size_t begin = 0;
     for (int i = 0; i < n; ++i) begin = text.find('\n', begin) + 1;
     return text.substr(begin, text.find('\n', begin) - begin);
+}
+
+// The words as the window joins them: "HP 211 / 197, MP 12 / 30".
+std::string Joined(const std::vector<CarryWord>& words) {
+    std::string out;
+    for (const CarryWord& w : words) out += (out.empty() ? "" : ", ") + w.word;
+    return out;
 }
 
 TEST(Crc32, MatchesTheStandardCheckValues) {
@@ -96,6 +109,24 @@ const Passage kPassages[] = {
          return out;
      }},
     {"quoted_with_blank_lines_around", [](const std::string& t) { return "\n\n   " + t + "\n\n  "; }},
+    {"chat_author_and_time_before_the_title", [](const std::string& t) { return "[12:03] Ann: " + t; }},
+    {"author_line_above_and_a_reply_below",
+     [](const std::string& t) { return "Ann \xE2\x80\x94 Today at 12:03\n" + t + "thanks!\nBen: Quiltmere rocks"; }},
+    {"reply_on_the_end_line", [](const std::string& t) { return t.substr(0, t.size() - 1) + " thanks!"; }},
+    {"byte_order_mark_first", [](const std::string& t) { return "\xEF\xBB\xBF" + t; }},
+    {"zero_width_spaces_for_spaces", [](const std::string& t) { return ReplaceAll(t, " ", "\xE2\x80\x8B"); }},
+    {"invisible_marks_after_every_character",
+     [](const std::string& t) {
+         // A zero-width space, a word joiner, a direction mark, a soft
+         // hyphen, a byte-order mark (a zero-width no-break space there).
+         const char* marks[] = {"\xE2\x80\x8B", "\xE2\x81\xA0", "\xE2\x80\x8E", "\xC2\xAD", "\xEF\xBB\xBF"};
+         std::string out;
+         for (std::size_t i = 0; i < t.size(); ++i) out += t[i] + std::string(marks[i % 5]);
+         return out;
+     }},
+    {"narrow_no_break_spaces_and_line_separators",
+     [](const std::string& t) { return ReplaceAll(ReplaceAll(t, " ", "\xE2\x80\xAF"), "\n", "\xE2\x80\xA8"); }},
+    {"a_cut_off_copy_quoted_above", [](const std::string& t) { return "> " + t.substr(0, 60) + "\n\n" + t; }},
     {"lower_case_hexadecimal",
      [](const std::string& t) {
          std::string out = t;
@@ -111,24 +142,27 @@ class CarryRoundTrip : public testing::TestWithParam<Passage> {};
 TEST_P(CarryRoundTrip, EveryByteValueComesBack) {
     // Four records and eight inventories between them hold every value
     // from 0 to 255, at every place of the text.
+    // The words come back too, none of them read otherwise.
     struct Thing {
         CarryKind kind;
         std::size_t size;
-        const char* words;
+        std::vector<CarryWord> words;
     };
     const Thing things[] = {
-        {CarryKind::Member, kRecordSize, "HP 211 / 197, MP 12 / 30, Held Item #1 17-Antidote"},
-        {CarryKind::Inventory, kInventorySlots, "Item #1 41-DrgnBean, Item #2 42-Valium"},
+        {CarryKind::Member, kRecordSize,
+         {{"HP", "HP 211 / 197"}, {"MP", "MP 12 / 30"}, {"Held Item #1", "Held Item #1 17-Antidote"}}},
+        {CarryKind::Inventory, kInventorySlots, {{"Item #1", "Item #1 41-DrgnBean"}, {"Item #2", "Item #2 42-Valium"}}},
     };
     for (const Thing& thing : things) {
         std::vector<bool> seen(256, false);
         for (std::size_t first = 0; first < 256; first += thing.size) {
             const Bytes bytes = Counting(thing.size, static_cast<int>(first));
             for (const std::uint8_t b : bytes) seen[b] = true;
-            const std::string text = GetParam().pass(CarryText(thing.kind, bytes, thing.words));
+            const std::string text = GetParam().pass(CarryText(thing.kind, bytes, Joined(thing.words)));
             const Carried back = ReadCarryText(text, thing.kind);
             EXPECT_EQ(back.problem, CarryProblem::None) << text;
             EXPECT_EQ(back.bytes, bytes) << text;
+            EXPECT_EQ(WordsOtherwise(back.words, thing.words), std::vector<WordOtherwise>{}) << text;
         }
         EXPECT_EQ(std::count(seen.begin(), seen.end(), true), 256);
     }
@@ -168,12 +202,18 @@ const Refused kRefused[] = {
     {"a_number", [](auto&, auto&) { return std::string("77"); }, CarryKind::Member, CarryProblem::NotCarried, 0},
     {"junk", [](auto&, auto&) { return std::string("\x01\xFF junk Bytes 68, CRC-32"); }, CarryKind::Member,
      CarryProblem::NotCarried, 0},
-    {"chat_prefix_before_the_title", [](auto& m, auto&) { return "[12:03] Ann: " + m; }, CarryKind::Member,
-     CarryProblem::NotCarried, 0},
+    {"a_chat_line_that_mentions_none", [](auto&, auto&) { return std::string("[12:03] Ann: here it comes"); },
+     CarryKind::Member, CarryProblem::NotCarried, 0},
     {"inventory_where_a_member_was_wanted", [](auto&, auto& i) { return i; }, CarryKind::Member,
      CarryProblem::OtherKind, 0},
     {"member_where_the_inventory_was_wanted", [](auto& m, auto&) { return m; }, CarryKind::Inventory,
      CarryProblem::OtherKind, 0},
+    {"inventory_in_a_chat_where_a_member_was_wanted", [](auto&, auto& i) { return "Ann: " + i + "thanks!"; },
+     CarryKind::Member, CarryProblem::OtherKind, 0},
+    {"begins_after_the_title", [](auto& m, auto&) { return "[12:03] Ann: " + m.substr(m.find('\n') + 1); },
+     CarryKind::Member, CarryProblem::NoTitle, 0},
+    {"byte_order_mark_and_only_the_bytes", [](auto& m, auto&) { return "\xEF\xBB\xBF" + m.substr(m.find("Bytes")); },
+     CarryKind::Member, CarryProblem::NoTitle, 0},
     {"cut_off_after_the_title", [](auto& m, auto&) { return m.substr(0, m.find('\n')); }, CarryKind::Member,
      CarryProblem::CutOff, 0},
     {"cut_off_in_the_bytes", [](auto& m, auto&) { return m.substr(0, m.size() / 2); }, CarryKind::Member,
@@ -182,6 +222,11 @@ const Refused kRefused[] = {
      CarryProblem::CutOff, 0},
     {"a_byte_changed", [](auto& m, auto&) { return ReplaceFirst(m, "0C 0D", "0C 0E"); }, CarryKind::Member,
      CarryProblem::WrongCheck, 0},
+    {"a_byte_changed_behind_invisible_marks",
+     [](auto& m, auto&) { return "\xEF\xBB\xBF" + ReplaceFirst(m, "0C 0D", "0C\xE2\x80\x8B" "0E"); },
+     CarryKind::Member, CarryProblem::WrongCheck, 0},
+    {"a_byte_changed_in_a_chat", [](auto& m, auto&) { return "Ann: " + ReplaceFirst(m, "0C 0D", "0C 0E") + "thx"; },
+     CarryKind::Member, CarryProblem::WrongCheck, 0},
     {"two_bytes_swapped", [](auto& m, auto&) { return ReplaceFirst(m, "0C 0D", "0D 0C"); }, CarryKind::Member,
      CarryProblem::WrongCheck, 0},
     {"check_changed",
@@ -214,9 +259,13 @@ const Refused kRefused[] = {
      CarryKind::Member, CarryProblem::Malformed, 0},
     {"count_not_a_number", [](auto& m, auto&) { return ReplaceFirst(m, "Bytes 68", "Bytes many"); },
      CarryKind::Member, CarryProblem::Malformed, 0},
-    {"text_after_the_end_line", [](auto& m, auto&) { return m + "thanks!"; }, CarryKind::Member,
+    {"a_letter_among_the_bytes_in_a_chat",
+     [](auto& m, auto&) { return "Ann: " + ReplaceFirst(m, "0C 0D", "0C 0G") + "thanks!"; }, CarryKind::Member,
      CarryProblem::Malformed, 0},
-    {"the_text_twice", [](auto& m, auto&) { return m + m; }, CarryKind::Member, CarryProblem::Malformed, 0},
+    {"the_text_twice", [](auto& m, auto&) { return m + m; }, CarryKind::Member, CarryProblem::Several, 2},
+    {"three_members_in_a_chat",
+     [](auto& m, auto&) { return "Ann: " + m + "Ben: " + MemberText(Counting(kRecordSize, 9)) + "Cy: " + m; },
+     CarryKind::Member, CarryProblem::Several, 3},
 };
 
 class CarryRefused : public testing::TestWithParam<Refused> {};
@@ -235,6 +284,96 @@ TEST_P(CarryRefused, GivesNoBytesAndSaysWhy) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, CarryRefused, testing::ValuesIn(kRefused),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// --- Words beside the bytes that give other values.
+
+// A member's words as the window makes them, and an inventory's.
+const std::vector<CarryWord> kMemberWords = {
+    {"HP", "HP 211 / 197"},        {"MP", "MP 12 / 30"},   {"Pwr", "Pwr 10 / 12"},
+    {"Hit %", "Hit % 99 / 80"},    {"M P.", "M P. 3 / 4"}, {"No Ailments", "No Ailments checked"},
+    {"Held Item #1", "Held Item #1 17-Antidote"},        {"Held Item #2", "Held Item #2 21-Echoscn"},
+};
+
+std::vector<CarryWord> InventoryWords() {
+    std::vector<CarryWord> words;
+    for (int slot = 1; slot <= 12; ++slot) {
+        const std::string caption = "Item #" + std::to_string(slot);
+        words.push_back({caption, caption + " " + std::to_string(slot * 11) + "-Thing"});
+    }
+    return words;
+}
+
+// The inventory's words as the window lays them out: eight to a line.
+std::string InventoryText(const std::vector<CarryWord>& words) {
+    std::string out;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        out += words[i].word;
+        if (i + 1 < words.size()) out += (i + 1) % 8 == 0 ? "\n" : ", ";
+    }
+    return out;
+}
+
+struct WordsCase {
+    const char* name;
+    std::function<std::string()> words;  // the words of the pasted text
+    std::vector<CarryWord> held;         // the words the bytes make
+    std::vector<WordOtherwise> otherwise;
+};
+
+void PrintTo(const WordsCase& c, std::ostream* os) { *os << c.name; }
+
+const WordsCase kWordsCases[] = {
+    {"as_the_bytes_make_them", [] { return Joined(kMemberWords); }, kMemberWords, {}},
+    {"hp_changed", [] { return ReplaceFirst(Joined(kMemberWords), "HP 211", "HP 999"); }, kMemberWords,
+     {{"HP 999 / 197", "HP 211 / 197"}}},
+    {"the_first_and_the_last_changed",
+     [] { return ReplaceFirst(ReplaceFirst(Joined(kMemberWords), "197", "198"), "21-Echoscn", "24-Elixer"); },
+     kMemberWords, {{"HP 211 / 198", "HP 211 / 197"}, {"Held Item #2 24-Elixer", "Held Item #2 21-Echoscn"}}},
+    {"a_caption_that_begins_another_changed",
+     [] { return ReplaceFirst(Joined(kMemberWords), "M P. 3", "M P. 5"); }, kMemberWords,
+     {{"M P. 5 / 4", "M P. 3 / 4"}}},
+    {"the_ailment_changed", [] { return ReplaceFirst(Joined(kMemberWords), "checked", "not checked"); },
+     kMemberWords, {{"No Ailments not checked", "No Ailments checked"}}},
+    {"only_whitespace_changed", [] { return ReplaceAll(ReplaceAll(Joined(kMemberWords), " ", "\n  "), ",", " ,"); },
+     kMemberWords, {}},
+    {"changed_and_spread_by_the_chat",
+     [] { return ReplaceAll(ReplaceFirst(Joined(kMemberWords), "MP 12", "MP\xE2\x80\x8B 13"), " ", "\xC2\xA0\n"); },
+     kMemberWords, {{"MP 13 / 30", "MP 12 / 30"}}},
+    {"no_words", [] { return std::string(); }, kMemberWords, {}},
+    {"another_languages_captions",
+     [] { return ReplaceFirst(ReplaceFirst(Joined(kMemberWords), "HP 211", "PV 999"), "MP", "PM"); }, kMemberWords,
+     {}},
+    {"a_word_left_out", [] { return ReplaceFirst(Joined(kMemberWords), "Pwr 10 / 12, ", ""); }, kMemberWords, {}},
+    {"slot_ten_changed_beside_slot_one",
+     [] { return ReplaceFirst(InventoryText(InventoryWords()), "Item #10 110", "Item #10 42"); }, InventoryWords(),
+     {{"Item #10 42-Thing", "Item #10 110-Thing"}}},
+    {"slot_one_changed_and_the_lines_joined",
+     [] { return ReplaceAll(ReplaceFirst(InventoryText(InventoryWords()), "Item #1 11", "Item #1 12"), "\n", " "); },
+     InventoryWords(), {{"Item #1 12-Thing", "Item #1 11-Thing"}}},
+    {"slot_eight_at_a_line_end_changed",
+     [] { return ReplaceFirst(InventoryText(InventoryWords()), "88-Thing", "89-Thing"); }, InventoryWords(),
+     {{"Item #8 89-Thing", "Item #8 88-Thing"}}},
+};
+
+class CarryWords : public testing::TestWithParam<WordsCase> {};
+
+TEST_P(CarryWords, NameTheValuesTheyGiveOtherwise) {
+    const WordsCase& c = GetParam();
+    EXPECT_EQ(WordsOtherwise(c.words(), c.held), c.otherwise);
+}
+
+INSTANTIATE_TEST_SUITE_P(Words, CarryWords, testing::ValuesIn(kWordsCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CarryText, ChangedWordsInAChatStillGiveTheBytesAndAreNamed) {
+    const Bytes bytes = Counting(kRecordSize, 33);
+    const std::string copied = CarryText(CarryKind::Member, bytes, Joined(kMemberWords));
+    const std::string pasted = "\xEF\xBB\xBF[12:03] Ann:\n" + ReplaceFirst(copied, "HP 211", "HP 999") + "thanks!";
+    const Carried read = ReadCarryText(pasted, CarryKind::Member);
+    ASSERT_EQ(read.problem, CarryProblem::None);
+    EXPECT_EQ(read.bytes, bytes);
+    EXPECT_EQ(WordsOtherwise(read.words, kMemberWords), (std::vector<WordOtherwise>{{"HP 999 / 197", "HP 211 / 197"}}));
+}
 
 // --- Which of a clipboard's forms counts.
 

@@ -1,8 +1,9 @@
 // A party member or the inventory carried from one state file to another
 // through the real windows and the clipboard: from a second editor by the
 // program's own clipboard type, or as the text a chat gave back with its
-// whitespace changed; byte for byte, in one step of Undo, with the marks.
-// Any other clipboard changes nothing and says why. The keys work from
+// whitespace changed and words around it; byte for byte, in one step of
+// Undo, with the marks. Words beside the bytes that give other values are
+// named in one line. Any other clipboard changes nothing and says why. The keys work from
 // inside a box, which keeps Ctrl+C and Ctrl+V.
 // Offsets are written out from the file format, not taken from the program.
 #include <gtest/gtest.h>
@@ -66,12 +67,14 @@ using test::kNoTabMarked;
 using test::TabIcons;
 
 // The text a chat gives back: lines joined, spaces doubled here and there,
-// and line breaks of its own.
+// line breaks and zero-width spaces of its own, a byte-order mark, the
+// author and time above it and a reply below.
 QString ThroughAChat(QString text) {
     text.replace(QLatin1Char('\n'), QLatin1Char(' '));
     text.replace(QStringLiteral(" 0"), QStringLiteral("  0"));
     for (qsizetype at = 70; at < text.size(); at += 71) text.insert(at, QLatin1Char('\n'));
-    return QStringLiteral("\n") + text + QStringLiteral(" \n");
+    text.replace(QStringLiteral(" 1"), QStringLiteral(" \u200B1"));
+    return QStringLiteral("\uFEFF[12:03] Ann:\n") + text + QStringLiteral(" \nthanks!\n");
 }
 
 // Two state files: `from`, the party fixture, and `into`, other bytes, each
@@ -252,6 +255,11 @@ const RefusedCase kRefusedCases[] = {
          CopyMember(from);
      },
      PasteInventory, "the clipboard holds a member, not an inventory"},
+    {"two_members_in_a_chat",
+     CopiedMemberText([](QString t) { return QStringLiteral("Ann: ") + t + QStringLiteral("Ben: ") + t; }),
+     PasteMember, "the clipboard holds 2 members; copy only the one to paste"},
+    {"selected_from_below_its_title", CopiedMemberText([](QString t) { return t.mid(t.indexOf('\n') + 1); }),
+     PasteMember, "the member on the clipboard begins after its first line, \"Quiltmere member\""},
     {"a_short_record_of_the_own_type",
      [](EditorDriver&) {
          auto* mime = new QMimeData;
@@ -280,6 +288,44 @@ TEST_P(PasteRefused, ChangesNothingAndSaysWhyInOneLine) {
 
 INSTANTIATE_TEST_SUITE_P(Clipboards, PasteRefused, testing::ValuesIn(kRefusedCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// --- Words that say otherwise.
+
+TEST_F(CarryWindows, WordsThatGiveOtherValuesPasteTheBytesAndSayWhichInOneLine) {
+    // Member 2 of the party fixture: HP 200 / 1002, Atk 34.
+    CopiedMemberText([](QString t) {
+        t.replace(QStringLiteral("HP 200 / 1002"), QStringLiteral("HP 999 / 1002"));
+        return ThroughAChat(t.replace(QStringLiteral("Atk 34"), QStringLiteral("Atk 99")));
+    })(fromEditor);
+    intoEditor.ClickTab(3);
+    const QString warning = intoEditor.ExpectWarning([&] { PasteMember(intoEditor); });
+    EXPECT_TRUE(warning.startsWith("The member was pasted as its bytes hold it, but the words beside them said "
+                                   "otherwise: \"HP 999 / 1002\" (the bytes: HP 200 / 1002); \"Atk 99\" (the "
+                                   "bytes: Atk 34)."))
+        << warning.toStdString();
+    EXPECT_FALSE(warning.contains(QLatin1Char('\n'))) << warning.toStdString();
+    EXPECT_EQ(intoEditor.Text("txtHPL"), "200");
+    EXPECT_EQ(intoEditor.Text("txtAtk"), "34");
+    EXPECT_EQ(Undo()->text().toStdString(), "&Undo Paste Member into Chr #3");
+
+    Bytes carried = into;
+    std::copy_n(from.begin() + RecordAt(2), 68, carried.begin() + RecordAt(3));
+    EXPECT_EQ(Differences(Saved(), carried), "");
+}
+
+TEST_F(CarryWindows, AnInventoryWithAChangedSlotInItsWordsPastesTheBytesAndSaysWhich) {
+    // Slot 10 of the party fixture holds item 50.
+    CopyInventory(fromEditor);
+    Clipboard()->setText(ThroughAChat(Clipboard()->text().replace(QStringLiteral("Item #10 50-"),
+                                                                 QStringLiteral("Item #10 51-"))));
+    const QString warning = intoEditor.ExpectWarning([&] { PasteInventory(intoEditor); });
+    EXPECT_TRUE(warning.startsWith("The inventory was pasted as its bytes hold it")) << warning.toStdString();
+    EXPECT_TRUE(warning.contains("(the bytes: Item #10 50-")) << warning.toStdString();
+    EXPECT_FALSE(warning.contains("Item #1 ")) << warning.toStdString();
+    Bytes carried = into;
+    std::copy_n(from.begin() + kInventoryAt, 32, carried.begin() + kInventoryAt);
+    EXPECT_EQ(Differences(Saved(), carried), "");
+}
 
 // --- The keys inside a box.
 

@@ -1,8 +1,9 @@
 // Keys held with Alt or Ctrl are commands. One that no action of the window
 // takes types nothing: not into a number box, not into the money box, not
 // into an item list's search. AltGr still types what the keyboard layout
-// puts on it, whether it comes as the group switch (X11) or as Ctrl+Alt
-// (Windows).
+// puts on it, as each platform sends it: on X11 and Wayland a level-3 key
+// of its own before the character (or the group switch), where Ctrl+Alt
+// stays a command; on Windows Ctrl+Alt with the character.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
@@ -23,26 +24,40 @@ struct KeyCase {
     Qt::Key key;
     QString text;  // what the platform says the key types
     Qt::KeyboardModifiers modifiers;
+    bool afterAltGrKey;  // the level-3 key is pressed first and held
     bool types;
     int listShows;  // the entry an item list shows after the key, from "24-Elixer"
 };
 void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
 
 const KeyCase kKeys[] = {
-    {"alt_m", Qt::Key_M, "m", Qt::AltModifier, false, 24},
-    {"alt_shift_m", Qt::Key_M, "M", Qt::AltModifier | Qt::ShiftModifier, false, 24},
-    {"alt_digit", Qt::Key_7, "7", Qt::AltModifier, false, 24},
-    {"alt_space", Qt::Key_Space, " ", Qt::AltModifier, false, 24},
-    {"ctrl_m", Qt::Key_M, "m", Qt::ControlModifier, false, 24},
-    {"ctrl_shift_digit", Qt::Key_7, "7", Qt::ControlModifier | Qt::ShiftModifier, false, 24},
-    {"meta_m", Qt::Key_M, "m", Qt::MetaModifier, false, 24},
+    {"alt_m", Qt::Key_M, "m", Qt::AltModifier, false, false, 24},
+    {"alt_shift_m", Qt::Key_M, "M", Qt::AltModifier | Qt::ShiftModifier, false, false, 24},
+    {"alt_digit", Qt::Key_7, "7", Qt::AltModifier, false, false, 24},
+    {"alt_space", Qt::Key_Space, " ", Qt::AltModifier, false, false, 24},
+    {"ctrl_m", Qt::Key_M, "m", Qt::ControlModifier, false, false, 24},
+    {"ctrl_shift_digit", Qt::Key_7, "7", Qt::ControlModifier | Qt::ShiftModifier, false, false, 24},
+    {"meta_m", Qt::Key_M, "m", Qt::MetaModifier, false, false, 24},
+    {"plain_m", Qt::Key_M, "m", Qt::NoModifier, false, true, 45},    // "45-Mirror"
+    {"plain_digit", Qt::Key_7, "7", Qt::NoModifier, false, true, 70},  // "70-Power"
     // AltGr+Q on a German keyboard types "@", AltGr+E "€"; no item name
     // begins with either.
-    {"altgr_as_ctrl_alt", Qt::Key_At, "@", Qt::ControlModifier | Qt::AltModifier, true, 24},
-    {"altgr_as_group_switch", Qt::Key_At, "@", Qt::GroupSwitchModifier, true, 24},
-    {"altgr_euro", Qt::Key_E, QString(QChar(0x20AC)), Qt::ControlModifier | Qt::AltModifier, true, 24},
-    {"plain_m", Qt::Key_M, "m", Qt::NoModifier, true, 45},    // "45-Mirror"
-    {"plain_digit", Qt::Key_7, "7", Qt::NoModifier, true, 70},  // "70-Power"
+#ifdef Q_OS_WIN
+    // Windows: AltGr is Ctrl+Alt, and the key brings the layout's character.
+    {"altgr_as_ctrl_alt", Qt::Key_At, "@", Qt::ControlModifier | Qt::AltModifier, false, true, 24},
+    {"altgr_euro", Qt::Key_E, QString(QChar(0x20AC)), Qt::ControlModifier | Qt::AltModifier, false, true, 24},
+#else
+    // X11 and Wayland: AltGr is the level-3 key, held while the character
+    // comes without a modifier, or the group switch.
+    {"altgr_key_then_at", Qt::Key_At, "@", Qt::NoModifier, true, true, 24},
+    {"altgr_key_then_euro", static_cast<Qt::Key>(0x20AC), QString(QChar(0x20AC)), Qt::NoModifier, true, true, 24},
+    {"altgr_as_group_switch", Qt::Key_At, "@", Qt::GroupSwitchModifier, false, true, 24},
+    // Ctrl+Alt is a command: Ctrl+Alt+5 brings the digit, which types
+    // nothing; nor does a letter or "@".
+    {"ctrl_alt_digit", Qt::Key_5, "5", Qt::ControlModifier | Qt::AltModifier, false, false, 24},
+    {"ctrl_alt_m", Qt::Key_M, "m", Qt::ControlModifier | Qt::AltModifier, false, false, 24},
+    {"ctrl_alt_at", Qt::Key_At, "@", Qt::ControlModifier | Qt::AltModifier, false, false, 24},
+#endif
 };
 
 class CommandKeys : public testing::TestWithParam<KeyCase> {
@@ -55,7 +70,9 @@ protected:
     // Presses the case's key in `target`, as the platform delivers it.
     void Press(QWidget* target) {
         const KeyCase& c = GetParam();
+        if (c.afterAltGrKey) QTest::sendKeyEvent(QTest::Press, target, Qt::Key_AltGr, QString(), Qt::NoModifier);
         QTest::sendKeyEvent(QTest::Click, target, c.key, c.text, c.modifiers);
+        if (c.afterAltGrKey) QTest::sendKeyEvent(QTest::Release, target, Qt::Key_AltGr, QString(), Qt::NoModifier);
     }
 
     const int interval = QApplication::keyboardInputInterval();

@@ -12,6 +12,16 @@ namespace {
 // A key that comes with a character, printable or a space.
 bool HasCharacter(const QKeyEvent& key) { return !key.text().isEmpty() && key.text().front().isPrint(); }
 
+// Windows sends AltGr as Ctrl+Alt, with the character the layout puts on
+// the key. X11 and Wayland send it as a key of its own (the level-3 shift,
+// Qt::Key_AltGr) or as the group switch, and the character comes without
+// Ctrl or Alt: there Ctrl+Alt is a command.
+#ifdef Q_OS_WIN
+constexpr bool kCtrlAltIsAltGr = true;
+#else
+constexpr bool kCtrlAltIsAltGr = false;
+#endif
+
 // One of the platform's standard keys (Ctrl+A selects all, Ctrl+V pastes),
 // which a box takes as its own command.
 bool IsStandardKey(const QKeyEvent& key) {
@@ -29,7 +39,8 @@ bool TypesText(const QKeyEvent& key) {
     if (!HasCharacter(key)) return false;
     const Qt::KeyboardModifiers held = key.modifiers();
     const bool altGr = held.testFlag(Qt::GroupSwitchModifier) ||
-                       (held & (Qt::ControlModifier | Qt::AltModifier)) == (Qt::ControlModifier | Qt::AltModifier);
+                       (kCtrlAltIsAltGr && (held & (Qt::ControlModifier | Qt::AltModifier)) ==
+                                               (Qt::ControlModifier | Qt::AltModifier));
     return altGr || !(held & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
 }
 

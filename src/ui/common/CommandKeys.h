@@ -2,8 +2,11 @@
 // menu's access key, a shortcut. One that no action of the window takes
 // types nothing into the boxes and lists watched here, where a text box
 // would otherwise insert its letter ("m" for Alt+M) and a list would search
-// for it. AltGr still types what the keyboard layout puts on it: X11 reports
-// it as the group switch, and Windows as Ctrl+Alt with the character typed.
+// for it. AltGr still types what the keyboard layout puts on it: X11 and
+// Wayland send it as a level-3 key of its own (or the group switch), and
+// the character without Ctrl or Alt; Windows sends it as Ctrl+Alt with the
+// character typed. So Ctrl+Alt types only on Windows; elsewhere it is a
+// command like any other.
 #pragma once
 
 #include <QObject>

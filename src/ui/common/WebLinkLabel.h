@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QUrl>
+#include <utility>
 
 namespace quiltmere {
 
@@ -16,22 +17,40 @@ public:
     // WindowFonts.h at 9.75 point, at the size of that text.
     WebLinkLabel(const QString& address, QWidget* parent);
 
-    // The link's colour on the window of `palette`: its own dark blue where
-    // that reads (on a light window), else the scheme's link colour, else a
-    // light blue, else black or white: always 4.5:1 or more.
-    static QColor LinkColourIn(const QPalette& palette);
+    // The link's colour on a background whose pixels run from `darkest` to
+    // `lightest`, in the scheme of `palette`: its own dark blue where that
+    // reads (on a light background), else the scheme's link colour, else a
+    // light blue, else one of those blues made lighter (or darker) until it
+    // reads, else black or white: 4.5:1 or more against every pixel where
+    // one of them reaches it.
+    static QColor LinkColourOn(const QPalette& palette, const QColor& darkest, const QColor& lightest);
 
 protected:
-    // A new scheme (a dark one, say) may need another colour.
+    // A new scheme (a dark one, say), a new style, a new place may need
+    // another colour.
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    // Draws nothing while the label measures what lies behind it.
+    void paintEvent(QPaintEvent* event) override;
     // A click is a left-button press and release, both on the label.
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // Takes the colour that reads on what is painted behind the label.
     void ShowLinkColour();
+    // What the window paints where the label stands, without the label, as
+    // the styles draw it (the tab strip's pane under the panel, which Fusion
+    // paints lighter than the window; a group box's frame): the darkest and
+    // the lightest pixel.
+    std::pair<QColor, QColor> PaintedBehind();
 
     QUrl address_;
+    bool measuring_ = false;
+    bool colourDue_ = false;  // a choice is queued
+    // What the colour was last chosen for: the style, the scheme and the
+    // place in the window, so that a repeated event paints nothing again.
+    QString chosenFor_;
     bool pressed_ = false;
 };
 

@@ -97,7 +97,7 @@ void CarryActions::CopyMember() {
     const CharRecord& record = data.Chars(data.CurChar);
     std::array<std::uint8_t, kRecordSize> bytes{};
     record.ToBytes(bytes);
-    Copy(CarryKind::Member, bytes, window_.memberWords(record));
+    Copy(CarryKind::Member, bytes, Messages::MemberWords(window_.memberStatistics(record)));
 }
 
 void CarryActions::CopyInventory() {
@@ -118,6 +118,7 @@ void CarryActions::PasteMember() {
     data.Chars(member) = CharRecord::FromBytes(CharRecord::Bytes(read.bytes.data(), kRecordSize));
     history_.View().ShowMember(member);
     history_.MemberPasted(member, before, data.Chars(member));
+    CompareWords(CarryKind::Member, read, window_.memberStatistics(data.Chars(member)));
 }
 
 void CarryActions::PasteInventory() {
@@ -132,6 +133,12 @@ void CarryActions::PasteInventory() {
     const int slot = window_.slot();
     history_.View().ShowSlot(slot);
     history_.InventoryPasted(slot, before, items);
+    CompareWords(CarryKind::Inventory, read, Messages::InventoryStatistics(items));
+}
+
+void CarryActions::CompareWords(CarryKind kind, const Carried& read, const std::vector<ShownStatistic>& pasted) {
+    const std::vector<WordOtherwise> otherwise = WordsOtherwise(read.words, Messages::Words(pasted));
+    if (!otherwise.empty()) window_.warn(Messages::PastedOtherwise(kind, otherwise));
 }
 
 }  // namespace quiltmere

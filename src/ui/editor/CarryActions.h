@@ -3,15 +3,19 @@
 // (Ctrl+Shift+C), Paste Member (Ctrl+Shift+V), Copy Inventory and Paste
 // Inventory. A copy puts the raw bytes under a type of the program's own,
 // for another running editor, and a text a person can read and share; a
-// paste takes either, and is one step of the window's history.
+// paste takes either, and is one step of the window's history. A paste from
+// the text takes the bytes, and says so when the words beside them give
+// values otherwise.
 #pragma once
 
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <vector>
 
 #include "EditCommands.h"
+#include "Messages.h"
 #include "PartyData.h"
 
 class QAction;
@@ -32,11 +36,12 @@ class CarryActions : public QObject {
 public:
     // What the entries need of the window, asked for when they run.
     struct Window {
-        // A member's shown values in words (Messages::MemberWords).
-        std::function<QString(const CharRecord&)> memberWords;
+        // A member's shown values, as the character page would show them.
+        std::function<std::vector<ShownStatistic>(const CharRecord&)> memberStatistics;
         // The inventory slot on display, 1 to 32.
         std::function<int()> slot;
-        // Tells the user why a paste changed nothing.
+        // Tells the user why a paste changed nothing, or that the words
+        // beside the pasted bytes said otherwise.
         std::function<void(const QString&)> warn;
     };
 
@@ -52,6 +57,8 @@ private:
     void PasteMember();
     void CopyInventory();
     void PasteInventory();
+    // Says which values the words beside the pasted bytes gave otherwise.
+    void CompareWords(CarryKind kind, const Carried& read, const std::vector<ShownStatistic>& pasted);
 
     EditHistory& history_;
     Window window_;

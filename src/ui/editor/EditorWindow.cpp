@@ -179,7 +179,7 @@ void EditorWindow::BuildEditMenu() {
 
     mnuEdit->addSeparator()->setObjectName("mnuEditSep1");
     const CarryActions::Window window{
-        [this](const CharRecord& record) { return Messages::MemberWords(page_->Statistics(record)); },
+        [this](const CharRecord& record) { return page_->Statistics(record); },
         [this] { return inventory_->Slot(); }, [this](const QString& text) { Warn(text); }};
     carry_ = new CarryActions(*mnuEdit, historyKeys_, history_, window, this);
 

@@ -308,21 +308,38 @@ QString Messages::DifferencesButton() { return tr("&Differences…"); }
 
 QString Messages::CloseButton() { return tr("&Close"); }
 
+std::vector<CarryWord> Messages::Words(const std::vector<ShownStatistic>& statistics) {
+    std::vector<CarryWord> words;
+    words.reserve(statistics.size());
+    for (const ShownStatistic& s : statistics) {
+        words.push_back({s.caption.toStdString(),
+                         tr("%1 %2").arg(s.caption, s.values.join(QStringLiteral(" / "))).toStdString()});
+    }
+    return words;
+}
+
 QString Messages::MemberWords(const std::vector<ShownStatistic>& statistics) {
     QStringList words;
-    for (const ShownStatistic& s : statistics) {
-        words << tr("%1 %2").arg(s.caption, s.values.join(QStringLiteral(" / ")));
-    }
+    for (const CarryWord& word : Words(statistics)) words << QString::fromStdString(word.word);
     return words.join(QStringLiteral(", "));
+}
+
+std::vector<ShownStatistic> Messages::InventoryStatistics(const Inventory& items) {
+    std::vector<ShownStatistic> statistics;
+    for (std::size_t slot = 1; slot <= items.size(); ++slot) {
+        statistics.push_back({tr("Item #%1").arg(slot), {Item(items[slot - 1])}});
+    }
+    return statistics;
 }
 
 QString Messages::InventoryWords(const Inventory& items) {
     constexpr std::size_t kSlotsToALine = 8;
+    const std::vector<CarryWord> words = Words(InventoryStatistics(items));
     QStringList lines;
     QStringList line;
-    for (std::size_t slot = 1; slot <= items.size(); ++slot) {
-        line << tr("Item #%1 %2").arg(slot).arg(Item(items[slot - 1]));
-        if (slot % kSlotsToALine == 0 || slot == items.size()) {
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        line << QString::fromStdString(words[i].word);
+        if ((i + 1) % kSlotsToALine == 0 || i + 1 == words.size()) {
             lines << line.join(QStringLiteral(", "));
             line.clear();
         }
@@ -349,6 +366,16 @@ QString Messages::PasteRefused(CarryKind wanted, const Carried& read) {
             why = member ? tr("the member on the clipboard is cut off before its end line")
                          : tr("the inventory on the clipboard is cut off before its end line");
             break;
+        case CarryProblem::NoTitle:
+            why = member ? tr("the member on the clipboard begins after its first line, \"Quiltmere member\"")
+                         : tr("the inventory on the clipboard begins after its first line, \"Quiltmere inventory\"");
+            break;
+        case CarryProblem::Several:
+            why = member ? tr("the clipboard holds %n members; copy only the one to paste", nullptr,
+                              static_cast<int>(read.found))
+                         : tr("the clipboard holds %n inventories; copy only the one to paste", nullptr,
+                              static_cast<int>(read.found));
+            break;
         case CarryProblem::Malformed:
             why = member ? tr("the member on the clipboard is not in the form Quiltmere copies")
                          : tr("the inventory on the clipboard is not in the form Quiltmere copies");
@@ -367,6 +394,20 @@ QString Messages::PasteRefused(CarryKind wanted, const Carried& read) {
             break;
     }
     return tr("Nothing was pasted: %1.").arg(why);
+}
+
+QString Messages::PastedOtherwise(CarryKind wanted, const std::vector<WordOtherwise>& otherwise) {
+    if (otherwise.empty()) return {};
+    QStringList values;
+    for (const WordOtherwise& w : otherwise) {
+        values << tr("\"%1\" (the bytes: %2)").arg(QString::fromStdString(w.claimed), QString::fromStdString(w.held));
+    }
+    const QString list = values.join(QStringLiteral("; "));
+    return wanted == CarryKind::Member
+               ? tr("The member was pasted as its bytes hold it, but the words beside them said otherwise: %1.")
+                     .arg(list)
+               : tr("The inventory was pasted as its bytes hold it, but the words beside them said otherwise: %1.")
+                     .arg(list);
 }
 
 QString Messages::CannotOpenWindow(WindowSystemProblem problem) {

@@ -99,8 +99,17 @@ public:
     // #2 21-Echoscn"; "Item #1 41-DrgnBean, Item #2 42-Valium, ...".
     static QString MemberWords(const std::vector<ShownStatistic>& statistics);
     static QString InventoryWords(const Inventory& items);
+    // The same words one by one, each with its caption, as the core compares
+    // them with the words of a pasted text ("Item #1" and "Item #1
+    // 41-DrgnBean").
+    static std::vector<CarryWord> Words(const std::vector<ShownStatistic>& statistics);
+    static std::vector<ShownStatistic> InventoryStatistics(const Inventory& items);
     // Why a paste of `wanted` changed nothing, in one line.
     static QString PasteRefused(CarryKind wanted, const Carried& read);
+    // What a paste of `wanted` says, in one line, when the words on the
+    // clipboard gave values otherwise than the bytes it pasted: which, as
+    // they were given and as the bytes hold them.
+    static QString PastedOtherwise(CarryKind wanted, const std::vector<WordOtherwise>& otherwise);
 
     // What the program says, before Qt's GUI starts, when no window system
     // platform can start, and what it says once it runs on `platform`
