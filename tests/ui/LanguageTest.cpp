@@ -29,6 +29,8 @@
 
 #include "EditorDriver.h"
 #include "Language.h"
+#include "Merge.h"
+#include "Messages.h"
 #include "PartyFile.h"
 #include "QtPath.h"
 #include "StateFixture.h"
@@ -197,6 +199,39 @@ TEST_P(InLanguage, EachAccessKeyReachesOneCommand) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, InLanguage, testing::ValuesIn(kWords),
                          [](const testing::TestParamInfo<Words>& info) { return std::string(info.param.language); });
+
+// A count takes the plural form of the window's language: one form for 1
+// and another for more in English, German and Spanish; French's singular
+// for 0 and 1; Japanese's one form for all.
+struct Count {
+    const char* language;
+    std::size_t changed;
+    const char* says;  // how the bar's sentence about them begins after the file's name
+};
+
+const Count kCounts[] = {
+    {"en", 1, "1 value changed there."},
+    {"en", 3, "3 values changed there."},
+    {"de", 1, "1 Wert hat sich dort geändert."},
+    {"de", 3, "3 Werte haben sich dort geändert."},
+    {"es", 1, "allí cambió 1 valor."},
+    {"es", 3, "allí cambiaron 3 valores."},
+    {"fr", 0, "0 valeur y a changé."},
+    {"fr", 1, "1 valeur y a changé."},
+    {"fr", 3, "3 valeurs y ont changé."},
+    {"ja", 1, "1 個の値が変更されています。"},
+    {"ja", 3, "3 個の値が変更されています。"},
+};
+
+TEST(PluralForms, OfTheLanguageTakeTheCount) {
+    for (const Count& c : kCounts) {
+        const Translation translation(QString::fromUtf8(c.language));
+        Merged merged;
+        merged.changedThere = c.changed;
+        const QString text = Messages::FileChanged(QStringLiteral("slot.st0"), merged, false);
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.says))) << c.language << " " << c.changed << ": " << text.toStdString();
+    }
+}
 
 // Under Japanese the window's captions are drawn in a font that has their
 // glyphs (Noto Sans CJK JP from fonts-noto-cjk on Linux, the system's UI
