@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <cmath>
 
 #include "Contrast.h"
 
@@ -38,6 +39,14 @@ TEST(Contrast, LuminanceRunsFromBlackToWhiteWithGreenBrightest) {
     EXPECT_DOUBLE_EQ(RelativeLuminance(Qt::white), 1.0);
     EXPECT_GT(RelativeLuminance(Qt::green), RelativeLuminance(Qt::red));
     EXPECT_GT(RelativeLuminance(Qt::red), RelativeLuminance(Qt::blue));
+}
+
+TEST(Contrast, LuminanceOfEveryGreyIsTheGuidelinesFormula) {
+    for (int value = 0; value < 256; ++value) {
+        const double channel = value / 255.0;
+        const double linear = channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+        EXPECT_NEAR(RelativeLuminance(QColor(value, value, value)), linear, 1e-12) << "grey " << value;
+    }
 }
 
 TEST(Contrast, FirstReadableTakesTheFirstCandidateThatReachesTheRatio) {

@@ -59,7 +59,8 @@ QString FixedLayoutStyle(const QString& desktop, const QStringList& available) {
 
 void UseFixedLayoutStyle() {
     const QStyle* desktop = QApplication::style();
-    if (desktop == nullptr) return;
+    // Listing the installed styles reads every style plugin's description.
+    if (desktop == nullptr || HoldsFixedLayout(desktop->name())) return;
     const QString replacement = FixedLayoutStyle(desktop->name(), QStyleFactory::keys());
     if (replacement.isEmpty()) return;
     if (replacement != QLatin1String("fusion")) {
