@@ -36,10 +36,15 @@ QString LanguageOf(const QString& uiLanguage) {
 }  // namespace
 
 QStringList TranslatedLanguages() {
+    // Picked out by hand rather than by a name filter, whose pattern
+    // matching would cost the start more memory than the rest of this.
+    const QString prefix = QStringLiteral("quiltmere_");
+    const QString suffix = QStringLiteral(".qm");
     QStringList languages;
-    const QStringList files = QDir(kTranslations).entryList({QStringLiteral("quiltmere_*.qm")}, QDir::Files, QDir::Name);
-    for (const QString& file : files) {
-        languages << file.sliced(qsizetype(sizeof("quiltmere_") - 1)).chopped(qsizetype(sizeof(".qm") - 1));
+    for (const QString& file : QDir(kTranslations).entryList(QDir::Files, QDir::Name)) {
+        if (file.startsWith(prefix) && file.endsWith(suffix)) {
+            languages << file.sliced(prefix.size()).chopped(suffix.size());
+        }
     }
     return languages;
 }
