@@ -57,11 +57,11 @@ std::size_t FileSession::KeepWouldWrite() const {
     return found_ ? Differences(found_->regions, here_).size() : 0;
 }
 
-FileSession::Shown FileSession::Reloading() const {
+FileSession::Shown FileSession::Reloading(bool automatic) const {
     Shown shown = ShownAs(found_ ? found_->regions : taken_.regions);
     // Reloads of the program's own with nothing of the player's between
     // them are one step of the history.
-    shown.joins = lastAutomatic_ && !Edited();
+    shown.joins = automatic && lastAutomatic_ && !Edited();
     return shown;
 }
 

@@ -78,9 +78,10 @@ public:
     // Keep My Edits. Only while the file holds contents.
     Merged MergeNow() const;
     std::size_t KeepWouldWrite() const;
-    // The window's values after a reload, a merge or the player's choices
-    // between the file's news and the window (Differences).
-    Shown Reloading() const;
+    // The window's values after a reload (`automatic`: one the program made
+    // on its own), a merge or the player's choices between the file's news
+    // and the window (Differences).
+    Shown Reloading(bool automatic) const;
     Shown Merging() const;
     std::vector<ValueChoice> NewsChoices() const;
     Shown Applying(const std::vector<ValueChoice>& choices) const;

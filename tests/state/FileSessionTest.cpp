@@ -130,7 +130,7 @@ protected:
     // The window after an action: it takes the file in as a reload does.
     Action Do(Action action) {
         if (action == Action::TakeIn) {
-            const FileSession::Shown shown = session.Reloading();
+            const FileSession::Shown shown = session.Reloading(true);
             joins = shown.joins ? 1 : 0;
             EXPECT_EQ(shown.regions, session.Found()->regions);
             TakeIn(*session.Found(), true);
