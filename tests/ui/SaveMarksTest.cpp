@@ -41,6 +41,7 @@ using test::SlotAt;
 // Within a member's record.
 constexpr std::size_t kAtk = 26;
 constexpr std::size_t kDef = 44;
+constexpr std::size_t kVitL = 21;
 constexpr std::size_t kTail = 49;  // 19 bytes no control shows
 constexpr std::size_t kMoney = 28;
 
@@ -206,11 +207,13 @@ TEST_F(SaveMarks, AMergeThatChangesNothingShownIsNoStep) {
 
 // The fault's own numbers: a 16-bit value among the unshown bytes, 0x0100
 // in member 1 and 0x0101 in the member pasted over it; the file makes it
-// 0x0200 and changes member 1's Def too.
+// 0x0200, and changes member 1's Vit (left), which the pasted record holds
+// as member 1 did.
 TEST_F(SaveMarks, APastedMemberSurvivesMergeWhole) {
     Bytes bytes = ReadBytes(path);
     bytes[RecordAt(1) + kTail] = 0x00, bytes[RecordAt(1) + kTail + 1] = 0x01;
     bytes[RecordAt(2) + kTail] = 0x01, bytes[RecordAt(2) + kTail + 1] = 0x01;
+    bytes[RecordAt(2) + kVitL] = bytes[RecordAt(1) + kVitL];
     test::WriteBytes(path, bytes);
     ASSERT_TRUE(Eventually([&] { return editor.window().Data().Chars(1).Tail[1] == 0x01; })) << "reloaded";
 
@@ -225,7 +228,7 @@ TEST_F(SaveMarks, APastedMemberSurvivesMergeWhole) {
 
     Bytes theirs = ReadBytes(path);
     theirs[RecordAt(1) + kTail] = 0x00, theirs[RecordAt(1) + kTail + 1] = 0x02;
-    theirs[RecordAt(1) + kDef] = 5;
+    theirs[RecordAt(1) + kVitL] = 99;
     theirs[SlotAt(5)] = 99;  // elsewhere, which comes in
     test::WriteBytes(path, theirs);
     ASSERT_TRUE(Eventually([&] { return Bar() != nullptr; }));
