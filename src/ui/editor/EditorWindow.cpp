@@ -475,11 +475,18 @@ void EditorWindow::CheckFile() {
 }
 
 void EditorWindow::Follow(FileSession::Action action) {
+    // A choice that lapsed gives the marks the file as last read again.
     switch (action) {
         case FileSession::Action::Nothing: break;
-        case FileSession::Action::Quiet: CloseNotice(); break;
+        case FileSession::Action::Quiet:
+            CloseNotice();
+            RefreshMarks();
+            break;
         case FileSession::Action::TakeIn: ShowTakenIn(session_.Reloading(true), TakeIn::AutomaticReload); break;
-        case FileSession::Action::Tell: TellAboutFile(); break;
+        case FileSession::Action::Tell:
+            TellAboutFile();
+            RefreshMarks();
+            break;
     }
 }
 
