@@ -433,10 +433,14 @@ void EditorWindow::ShowTakenIn(const FileSession::Shown& shown, TakeIn how) {
     const std::optional<SeenFile> file = session_.Found();
     if (!file) return;  // nothing to take in
     const WindowValues before = Values();
+    const WindowValues after = ValuesFor(shown.regions, file->regions);
     CloseNotice();
+    // The file as taken in is what the marks compare with from the first
+    // look at the values shown: nothing is marked on the way.
+    session_.TookIn(*file, shown.regions, how == TakeIn::AutomaticReload);
+    ShowValues(after);
     // Values that change nothing on screen are no step either: an undo
     // would show nothing change.
-    ShowValues(ValuesFor(shown.regions, file->regions));
     if (shown.step) {
         // The history joins no step into the one it is clean at.
         if (shown.joins) undoStack_.resetClean();
@@ -447,7 +451,6 @@ void EditorWindow::ShowTakenIn(const FileSession::Shown& shown, TakeIn how) {
             case TakeIn::Apply: history_.Applied(before, Values()); break;
         }
     }
-    session_.TookIn(*file, WindowRegions(), how == TakeIn::AutomaticReload);
     // The clean state is the window showing what the file holds; after a
     // merge that keeps edits, no state of the history is that.
     if (session_.Edited()) {
@@ -455,7 +458,6 @@ void EditorWindow::ShowTakenIn(const FileSession::Shown& shown, TakeIn how) {
     } else {
         undoStack_.setClean();
     }
-    RefreshMarks();
 }
 
 void EditorWindow::CheckFile() {
