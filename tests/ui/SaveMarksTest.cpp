@@ -94,9 +94,11 @@ protected:
             [&](DifferencesWindow* window) {
                 QObject::connect(window, &QDialog::finished, window, [&closed] { closed = true; });
                 // Its keys work once it is the active window, as the user
-                // sees it.
+                // sees it. (The window system may still hold the editor's
+                // own activation, asked for by an earlier step.)
                 window->activateWindow();
-                EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+                EXPECT_TRUE(Eventually([window] { return QApplication::activeWindow() == window; }))
+                    << "the Differences window becomes the active window";
                 answer(window);
                 // An answer that failed to close it fails the test, rather
                 // than leave it open for good.
@@ -289,7 +291,7 @@ TEST_F(SaveMarks, ApplyInTheDifferencesWindowTakesWhatTheChecksSayAsOneStep) {
                       QTest::keyClick(table, Qt::Key_Space);
                       QTest::keyClick(table, Qt::Key_Up);
                       QTest::keyClick(table, Qt::Key_Space);
-                      QTest::mouseClick(window->findChild<QPushButton*>("cmdApply"), Qt::LeftButton);
+                      QTest::keyClick(table, Qt::Key_A, Qt::AltModifier);
                   });
     EXPECT_EQ(shown, (std::vector<std::string>{"[ ] Atk, Chr #1|24|77||", "[x] Def, Chr #1|5|25||",
                                                "[x] Item #3|99-Mithril|43-IceScyth||"}))
