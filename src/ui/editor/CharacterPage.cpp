@@ -251,4 +251,17 @@ std::vector<QWidget*> CharacterPage::FocusOrder() const {
     return widgets;
 }
 
+std::vector<std::string_view> CharacterPage::FieldReadingOrder() const {
+    const auto fieldOf = [this](const QWidget* w) -> std::string_view {
+        for (const Box& box : boxes_) {
+            if (box.edit == w) return box.fieldName;
+        }
+        if (w == chkAilments_) return "Status";
+        return w == cboHItem_[0] ? "HeldItem1" : "HeldItem2";
+    };
+    std::vector<std::string_view> fields;
+    for (const QWidget* w : FocusOrder()) fields.push_back(fieldOf(w));
+    return fields;
+}
+
 }  // namespace quiltmere

@@ -41,6 +41,10 @@ public:
     // The page's controls that take the keyboard focus, in reading order.
     std::vector<QWidget*> FocusOrder() const;
 
+    // The record fields the page shows, in its reading order ("HPL",
+    // "HPR", "MPL", "MPR", "Status", "PwrL", ...).
+    std::vector<std::string_view> FieldReadingOrder() const;
+
     // Marks the controls whose field of the member on display is among
     // `differences` (between the file and the party data), and unmarks the rest.
     void ShowMarks(const std::vector<Difference>& differences);

@@ -44,12 +44,12 @@ DifferencesWindow::DifferencesWindow(const QString& title, const QStringList& he
     table_->resizeRowsToContents();
     if (table_->rowCount() > 0) table_->setCurrentCell(0, 0);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    buttons_ = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(table_);
-    layout->addWidget(buttons);
+    layout->addWidget(buttons_);
     table_->setFocus();
 
     resize(FittedSize());

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <vector>
 
+class QDialogButtonBox;
 class QTableWidget;
 
 namespace quiltmere {
@@ -24,12 +25,14 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-
-private:
+    // The buttons at the foot of the window.
+    QDialogButtonBox* Buttons() const { return buttons_; }
     // The size that shows the whole table, within the screen's free area.
     QSize FittedSize() const;
 
+private:
     QTableWidget* table_ = nullptr;
+    QDialogButtonBox* buttons_ = nullptr;
 };
 
 }  // namespace quiltmere

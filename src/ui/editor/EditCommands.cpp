@@ -128,8 +128,8 @@ private:
     void Put(const QString& value) override { history_.View().ShowMoney(value); }
 };
 
-// One reload or merge of the file: everything the window holds, before and
-// after.
+// One reload or merge of the file, or values taken from another state file:
+// everything the window holds, before and after.
 class ReloadStep final : public ValueStep<WindowValues> {
 public:
     ReloadStep(EditHistory& history, const QString& text, const WindowValues& before, const WindowValues& after)
@@ -220,6 +220,11 @@ void EditHistory::Reloaded(const WindowValues& before, const WindowValues& after
 void EditHistory::Merged(const WindowValues& before, const WindowValues& after) {
     EndTyping();
     if (!(before == after)) Record(new ReloadStep(*this, Tr("Merge"), before, after));
+}
+
+void EditHistory::ValuesTaken(const QString& text, const WindowValues& before, const WindowValues& after) {
+    EndTyping();
+    if (!(before == after)) Record(new ReloadStep(*this, text, before, after));
 }
 
 void EditHistory::MemberPasted(int member, const CharRecord& before, const CharRecord& after) {

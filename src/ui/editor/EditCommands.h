@@ -83,6 +83,9 @@ public:
     void InventoryPasted(int slot, const Inventory& before, const Inventory& after);
     // The same for a merge of the file's changes with the window's edits.
     void Merged(const WindowValues& before, const WindowValues& after);
+    // The same for values the player chose to take from elsewhere (another
+    // state file), named `text` ("Take from slot2.st2").
+    void ValuesTaken(const QString& text, const WindowValues& before, const WindowValues& after);
 
     // The run of typing ends (the focus moved, or a step was undone or
     // redone): the next edit starts a step of its own.

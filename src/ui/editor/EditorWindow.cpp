@@ -25,7 +25,9 @@
 #include "BusyCursor.h"
 #include "CarryActions.h"
 #include "CharacterPage.h"
+#include "ChoiceWindow.h"
 #include "CommandKeys.h"
+#include "Comparison.h"
 #include "Differences.h"
 #include "DifferencesWindow.h"
 #include "FileFollower.h"
@@ -145,6 +147,12 @@ void EditorWindow::BuildMenus() {
     mnuFileSave_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     mnuFileSave_->setEnabled(false);  // until a file has loaded
 
+    mnuFile->addSeparator()->setObjectName("mnuFileSep1");
+
+    mnuFileCompare_ = mnuFile->addAction(Messages::CompareMenu(), this, &EditorWindow::CompareWithFile);
+    mnuFileCompare_->setObjectName("mnuFileCompare");
+    mnuFileCompare_->setEnabled(false);  // until a file has loaded
+
     mnuFile->addSeparator()->setObjectName("mnuFileSep2");
 
     QAction* mnuFileExit = mnuFile->addAction(tr("&Exit"), this, &QWidget::close);
@@ -210,14 +218,68 @@ void EditorWindow::SetFocusOrder() {
     for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
-void EditorWindow::ChooseAndLoad() {
+QString EditorWindow::ChooseStateFile() {
     QFileDialog dialog(this);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setNameFilter(kFileFilter);
     if (!lastFolder_.isEmpty()) dialog.setDirectory(lastFolder_);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    LoadFile(dialog.selectedFiles().constFirst());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+void EditorWindow::ChooseAndLoad() {
+    const QString file = ChooseStateFile();
+    if (!file.isEmpty()) LoadFile(file);
+}
+
+void EditorWindow::CompareWithFile() {
+    if (currentFile_.isEmpty()) return;
+    const QString other = ChooseStateFile();
+    if (other.isEmpty()) return;
+    OtherFile read;
+    {
+        BusyCursor busy;
+        read = ReadOtherFile(files_, ToPath(other));
+    }
+    if (!read.outcome) {
+        Warn(Messages::Failed(FileTask::Compare, other, read.outcome));
+        return;
+    }
+    const std::vector<std::string_view> order = page_->FieldReadingOrder();
+    std::vector<ValueChoice> choices = CompareValues(read.regions, WindowRegions(), order);
+    if (choices.empty()) {
+        QMessageBox::information(this, windowTitle(), Messages::NothingDiffers(other));
+        return;
+    }
+    const Captions captions = WindowCaptions();
+    const std::vector<QStringList> rows = Messages::CompareTable(choices, captions);
+    const auto blockWords = [&choices, &captions](std::size_t row, bool check) {
+        const Difference& d = choices[row].difference;
+        if (d.kind == Difference::Kind::Slot) return Messages::CheckWholeInventory(check);
+        if (d.kind == Difference::Kind::Money) return QString();
+        return Messages::CheckWholeMember(captions.member(d.member), check);
+    };
+    ChoiceWindow window(Messages::CompareTitle(other), Messages::CompareHeaders(other), rows, choices, blockWords,
+                        this);
+    if (window.exec() != QDialog::Accepted) return;
+    TakeIn(TakeChosen(WindowRegions(), read.regions, window.Choices()), Messages::TakeStep(other));
+}
+
+void EditorWindow::TakeIn(const Regions& taken, const QString& step) {
+    const Regions here = WindowRegions();
+    if (taken == here) return;
+    PartyData data = DecodeRegions(taken, data_);
+    // The money box shows a money taken in as a load shows it, and keeps its
+    // own text otherwise; the money as last read stays the file's.
+    const QString money = taken.money == here.money
+                              ? inventory_->MoneyText()
+                              : QString::fromStdString(MoneyText(data.MoneyLow, data.MoneyHigh));
+    data.MoneyLow = data_.MoneyLow;
+    data.MoneyHigh = data_.MoneyHigh;
+    const WindowValues before = Values();
+    ShowValues({data, money});
+    history_.ValuesTaken(step, before, Values());
 }
 
 void EditorWindow::LoadFile(const QString& file) {
@@ -235,6 +297,7 @@ void EditorWindow::LoadFile(const QString& file) {
             CloseNotice();
             mnuFileReload_->setEnabled(true);
             mnuFileSave_->setEnabled(true);
+            mnuFileCompare_->setEnabled(true);
             carry_->SetEnabled(true);
             page_->setEnabled(true);
             inventory_->ShowLoaded();

@@ -56,7 +56,16 @@ private:
     void BuildEditMenu();
     void BuildTabStrips(QWidget* client);
     void SetFocusOrder();
+    // The open dialog, with the state files' filter, in the folder of the
+    // last load; empty when the user cancels.
+    QString ChooseStateFile();
     void ChooseAndLoad();
+    // File > Compare With…: another state file's values beside the
+    // window's, to take the ones the player checks.
+    void CompareWithFile();
+    // Shows `taken` (the window's regions with values from elsewhere) as
+    // one step of the history named `step`.
+    void TakeIn(const Regions& taken, const QString& step);
     void Save();
     FileOutcome SaveCurrent(double money, IfChanged ifChanged);
     bool AskToSaveOverChanges();
@@ -140,6 +149,7 @@ private:
     QIcon changedIcon_;  // of a tab whose values differ from the file
     QAction* mnuFileReload_ = nullptr;
     QAction* mnuFileSave_ = nullptr;
+    QAction* mnuFileCompare_ = nullptr;
     CarryActions* carry_ = nullptr;  // the Edit menu's copy and paste
 };
 

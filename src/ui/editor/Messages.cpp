@@ -163,6 +163,9 @@ QString Messages::Failed(FileTask task, const QString& file, const FileOutcome& 
         case FileTask::Merge:
             return tr("Could not merge \"%1\":\n%2.\n\nYour changes are still in the editor.")
                 .arg(shown, Outcome(task, outcome));
+        case FileTask::Compare:
+            return tr("Could not compare with \"%1\":\n%2.\n\nNothing in the editor changed.")
+                .arg(shown, Outcome(FileTask::Load, outcome));
         case FileTask::Save: break;
     }
     return tr("Could not save \"%1\":\n%2.\n\nYour changes are still in the editor; save again once the cause is fixed.")
@@ -264,6 +267,53 @@ std::vector<QStringList> Messages::DifferenceTable(const std::vector<DifferenceR
 QString Messages::DifferencesTitle(const QString& file) {
     return tr("Differences: %1").arg(QFileInfo(file).fileName());
 }
+
+QString Messages::CompareMenu() { return tr("&Compare With…"); }
+
+QString Messages::ChoiceName(const Difference& d, const Captions& captions) {
+    switch (d.kind) {
+        case Difference::Kind::Field: return tr("%1, %2").arg(captions.field(d.field), captions.member(d.member));
+        case Difference::Kind::Unshown: return tr("Bytes the window does not show, %1").arg(captions.member(d.member));
+        case Difference::Kind::Slot:
+        case Difference::Kind::Money: break;
+    }
+    return DifferenceName(d, captions);
+}
+
+std::vector<QStringList> Messages::CompareTable(const std::vector<ValueChoice>& choices, const Captions& captions) {
+    std::vector<QStringList> table;
+    table.reserve(choices.size());
+    for (const ValueChoice& choice : choices) {
+        const Difference& d = choice.difference;
+        table.push_back({ChoiceName(d, captions), ValueOf(d, d.here), ValueOf(d, d.inFile)});
+    }
+    return table;
+}
+
+QString Messages::CompareTitle(const QString& otherFile) {
+    return tr("Compare With %1").arg(QFileInfo(otherFile).fileName());
+}
+
+QStringList Messages::CompareHeaders(const QString& otherFile) {
+    return {tr("Value"), tr("In the Window"), tr("In %1").arg(QFileInfo(otherFile).fileName())};
+}
+
+QString Messages::NothingDiffers(const QString& otherFile) {
+    return tr("\"%1\" holds the same party, inventory and money as the window: there is nothing to take from it.")
+        .arg(QDir::toNativeSeparators(otherFile));
+}
+
+QString Messages::TakeStep(const QString& otherFile) { return tr("Take from %1").arg(QFileInfo(otherFile).fileName()); }
+
+QString Messages::CheckWholeMember(const QString& member, bool check) {
+    return check ? tr("&Check Every Value of %1").arg(member) : tr("Un&check Every Value of %1").arg(member);
+}
+
+QString Messages::CheckWholeInventory(bool check) {
+    return check ? tr("Check the Whole &Inventory") : tr("Uncheck the Whole &Inventory");
+}
+
+QString Messages::ApplyButton() { return tr("&Apply"); }
 
 QString Messages::NoticeTitle() { return tr("File Changed on Disk"); }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Carry.h"
+#include "Comparison.h"
 #include "Differences.h"
 #include "Merge.h"
 #include "PartyData.h"
@@ -22,7 +23,7 @@
 
 namespace quiltmere {
 
-enum class FileTask { Load, Reload, Merge, Save };
+enum class FileTask { Load, Reload, Merge, Save, Compare };
 
 // How the window names what it shows: a member (1 to 4) by its tab's
 // caption ("Chr #2"), a record field by the caption of the control that
@@ -77,6 +78,29 @@ public:
     static QString DifferencesTitle(const QString& file);
     static QStringList DifferenceHeaders();
     static std::vector<QStringList> DifferenceTable(const std::vector<DifferenceRow>& rows, const Captions& captions);
+
+    // File > Compare With…: the menu entry, the window's title naming the
+    // other file, the columns' headers (the value, the window's, the other file's), what is said when
+    // the other file holds every value as the window does, and the undo
+    // step that takes the chosen values ("Take from slot2.st2").
+    static QString CompareMenu();
+    // A value's name as a row of the choices names it, so that typing its
+    // caption finds it: "Def, Chr #1", "HP (left), Chr #2", "Item #5",
+    // "Money".
+    static QString ChoiceName(const Difference& d, const Captions& captions);
+    // The comparison's rows: the value's name, the window's value, the
+    // other file's.
+    static std::vector<QStringList> CompareTable(const std::vector<ValueChoice>& choices, const Captions& captions);
+    static QString CompareTitle(const QString& otherFile);
+    static QStringList CompareHeaders(const QString& otherFile);
+    static QString NothingDiffers(const QString& otherFile);
+    static QString TakeStep(const QString& otherFile);
+    // The entries of a row's context menu that check, or uncheck when all
+    // are checked, every value of a member ("Chr #2") or of the inventory.
+    static QString CheckWholeMember(const QString& member, bool check);
+    static QString CheckWholeInventory(bool check);
+    // The button that takes the checked values and closes the window.
+    static QString ApplyButton();
 
     // The bar shown when another program wrote the file while the window
     // holds edits: its accessible name, its text (what a merge would do)
