@@ -42,6 +42,14 @@ constexpr std::array<std::string_view, 27> kPageOrder = {
     "MDefL", "MDefR", "AglL", "AglR", "M_PL",   "M_PR", "Atk",       "VitL",     "VitR",
     "HitL", "HitR", "Def",  "IntL", "IntR",   "EvdL", "EvdR",      "HeldItem1", "HeldItem2"};
 
+// The choices between the other file and the window, as the window lists
+// them.
+std::vector<ValueChoice> Compared(const Regions& there, const Regions& here) {
+    std::vector<ValueChoice> choices = ChoicesBetween(there, here);
+    SortInReadingOrder(choices, kPageOrder);
+    return choices;
+}
+
 std::size_t InRecord(int member, std::size_t offset) { return kPartyOffset + (member - 1) * kRecordSize + offset; }
 
 // The window's bytes: a varied file with the money 123456.
@@ -149,33 +157,33 @@ TEST_P(Comparing, ListsEachValueThatDiffersUntakenAndTakesExactlyItsBytes) {
     const Bytes here = Here();
     Bytes there = here;
     GetParam().change(there);
-    const std::vector<ValueChoice> choices = CompareValues(RegionsIn(there), RegionsIn(here), kPageOrder);
+    const std::vector<ValueChoice> choices = Compared(RegionsIn(there), RegionsIn(here));
     const std::vector<Difference> want = GetParam().want(here, there);
     ASSERT_EQ(choices.size(), want.size());
     for (std::size_t i = 0; i < want.size(); ++i) {
-        EXPECT_EQ(choices[i].difference, want[i]) << "row " << i << ": " << Describe(choices[i].difference);
+        EXPECT_EQ(choices[i].row.difference, want[i]) << "row " << i << ": " << Describe(choices[i].row.difference);
         EXPECT_FALSE(choices[i].take) << "row " << i << " starts unchecked";
     }
 
     // Nothing taken changes nothing; everything taken is the other file's
     // regions, and each row taken alone changes only its own bytes.
-    EXPECT_EQ(TakeChosen(RegionsIn(here), RegionsIn(there), choices), RegionsIn(here));
+    EXPECT_EQ(ApplyChoices(RegionsIn(there), RegionsIn(here), choices), RegionsIn(here));
     std::vector<ValueChoice> all = choices;
     for (ValueChoice& c : all) c.take = true;
-    EXPECT_EQ(Changed(WithRegions(here, TakeChosen(RegionsIn(here), RegionsIn(there), all)), there),
+    EXPECT_EQ(Changed(WithRegions(here, ApplyChoices(RegionsIn(there), RegionsIn(here), all)), there),
               std::set<std::size_t>{});
     std::set<std::size_t> covered;
     for (std::size_t i = 0; i < choices.size(); ++i) {
         std::vector<ValueChoice> one = choices;
         one[i].take = true;
-        const Bytes taken = WithRegions(here, TakeChosen(RegionsIn(here), RegionsIn(there), one));
+        const Bytes taken = WithRegions(here, ApplyChoices(RegionsIn(there), RegionsIn(here), one));
         const std::set<std::size_t> changed = Changed(here, taken);
         EXPECT_FALSE(changed.empty()) << "row " << i << " takes something";
         for (std::size_t offset : changed) {
             EXPECT_TRUE(covered.insert(offset).second) << "row " << i << " takes offset " << offset << " again";
         }
         // The taken value is no longer a difference; the others still are.
-        const std::vector<ValueChoice> after = CompareValues(RegionsIn(there), RegionsIn(taken), kPageOrder);
+        const std::vector<ValueChoice> after = Compared(RegionsIn(there), RegionsIn(taken));
         EXPECT_EQ(after.size(), choices.size() - 1) << "row " << i;
     }
     EXPECT_EQ(covered, Changed(here, there)) << "the rows together take every byte that differs";
@@ -193,16 +201,16 @@ TEST(Comparison, TakesDefAndTheMoneyAndNothingElse) {
     there[InRecord(1, field::Unknown1)] ^= 1;
     there[kInventoryOffset] ^= 1;
     std::ranges::copy(MoneyBytes(654'321), there.begin() + kMoneyOffset);
-    std::vector<ValueChoice> choices = CompareValues(RegionsIn(there), RegionsIn(here), kPageOrder);
+    std::vector<ValueChoice> choices = Compared(RegionsIn(there), RegionsIn(here));
     ASSERT_EQ(choices.size(), 6u);
     for (ValueChoice& c : choices) {
-        c.take = (c.difference.kind == Kind::Field && c.difference.member == 1 && c.difference.field == "Def") ||
-                 c.difference.kind == Kind::Money;
+        c.take = (c.row.difference.kind == Kind::Field && c.row.difference.member == 1 && c.row.difference.field == "Def") ||
+                 c.row.difference.kind == Kind::Money;
     }
     Bytes want = here;
     want[InRecord(1, field::Def)] = 99;
     std::ranges::copy(MoneyBytes(654'321), want.begin() + kMoneyOffset);
-    EXPECT_EQ(TakeChosen(RegionsIn(here), RegionsIn(there), choices), RegionsIn(want));
+    EXPECT_EQ(ApplyChoices(RegionsIn(there), RegionsIn(here), choices), RegionsIn(want));
 }
 
 TEST(Comparison, AWholeBlockIsTakenAtOnceAndLeftAgain) {
@@ -215,7 +223,7 @@ TEST(Comparison, AWholeBlockIsTakenAtOnceAndLeftAgain) {
     there[kInventoryOffset] ^= 1;
     there[kInventoryOffset + 9] ^= 1;
     there[kMoneyOffset] ^= 1;
-    std::vector<ValueChoice> choices = CompareValues(RegionsIn(there), RegionsIn(here), kPageOrder);
+    std::vector<ValueChoice> choices = Compared(RegionsIn(there), RegionsIn(here));
     ASSERT_EQ(choices.size(), 7u);
     const auto taken = [&choices] {
         std::vector<bool> t;
@@ -228,9 +236,15 @@ TEST(Comparison, AWholeBlockIsTakenAtOnceAndLeftAgain) {
     ToggleBlock(choices, 1);
     EXPECT_EQ(taken(), (std::vector<bool>{true, true, true, false, false, false, false}));
     // Taking the whole member carries it: member 2 is then the other file's.
-    const Regions carried = TakeChosen(RegionsIn(here), RegionsIn(there), choices);
+    const Regions carried = ApplyChoices(RegionsIn(there), RegionsIn(here), choices);
     EXPECT_EQ(RecordIn(WithRegions(here, carried), 2), RecordIn(there, 2));
     EXPECT_EQ(RecordIn(WithRegions(here, carried), 3), RecordIn(here, 3));
+    EXPECT_EQ(MembersCarried(RegionsIn(there), RegionsIn(here), carried), WholeMembers{0b0010})
+        << "member 2 is carried whole, as a paste carries it";
+    choices[2].take = false;  // its unshown bytes left
+    EXPECT_EQ(MembersCarried(RegionsIn(there), RegionsIn(here), ApplyChoices(RegionsIn(there), RegionsIn(here), choices)),
+              WholeMembers{}) << "a member taken in part is no member carried";
+    choices[2].take = true;
     ToggleBlock(choices, 0);
     EXPECT_EQ(taken(), none) << "all taken: the block is left again";
 
@@ -238,7 +252,7 @@ TEST(Comparison, AWholeBlockIsTakenAtOnceAndLeftAgain) {
     choices[5].take = true;
     ToggleBlock(choices, 4);
     EXPECT_EQ(taken(), (std::vector<bool>{false, false, false, false, true, true, false}));
-    EXPECT_EQ(TakeChosen(RegionsIn(here), RegionsIn(there), choices).inventory, RegionsIn(there).inventory);
+    EXPECT_EQ(ApplyChoices(RegionsIn(there), RegionsIn(here), choices).inventory, RegionsIn(there).inventory);
     ToggleBlock(choices, 5);
     EXPECT_EQ(taken(), none);
 

@@ -11,6 +11,7 @@
 #include <QContextMenuEvent>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -56,12 +57,6 @@ std::vector<std::string> Rows(const QTableWidget* table) {
         rows.push_back(row);
     }
     return rows;
-}
-
-std::vector<bool> Checks(const QTableWidget* table) {
-    std::vector<bool> checks;
-    for (int r = 0; r < table->rowCount(); ++r) checks.push_back(table->item(r, 0)->checkState() == Qt::Checked);
-    return checks;
 }
 
 // Types into the list as a user does; the next word typed starts a search
@@ -143,27 +138,29 @@ TEST_F(CompareWith, ListsTheValuesThatDifferUncheckedInTheWindowsReadingOrder) {
     editor.Type("txtAtk", "77");  // the window's value, not the file's, is compared
     std::vector<std::string> rows;
     std::vector<bool> checks;
-    QString title;
+    QString title, note;
     QStringList headers;
     ASSERT_TRUE(Compare(other, [&](ChoiceWindow* window) {
         title = window->windowTitle();
+        note = window->findChild<QLabel*>("lblNote")->text();
         QTableWidget* table = window->Table();
         for (int c = 0; c < table->columnCount(); ++c) headers << table->horizontalHeaderItem(c)->text();
         rows = Rows(table);
-        checks = Checks(table);
+        checks = window->Checks();
         QTest::keyClick(table, Qt::Key_Escape);
     }));
     EXPECT_EQ(title, "Compare With before the boss.st1");
-    EXPECT_EQ(headers, (QStringList{"Value", "In the Window", "In before the boss.st1"}));
+    EXPECT_EQ(headers, (QStringList{"Value", "In before the boss.st1", "In the Window"}));
+    EXPECT_TRUE(note.contains("before the boss.st1") && note.contains("slot0.st0")) << note.toStdString();
     EXPECT_EQ(rows, (std::vector<std::string>{
-                        "MDef (left), Chr #1|28|200",
-                        "Atk, Chr #1|77|24",
-                        "Def, Chr #1|25|99",
+                        "MDef (left), Chr #1|200|28",
+                        "Atk, Chr #1|24|77",
+                        "Def, Chr #1|99|25",
                         "Bytes the window does not show, Chr #1|other bytes|other bytes",
-                        "HP (left), Chr #2|200|2105",
-                        "Def, Chr #2|35|98",
-                        "Item #5|45-Mirror|24-Elixer",
-                        "Money|123456|654321",
+                        "HP (left), Chr #2|2105|200",
+                        "Def, Chr #2|98|35",
+                        "Item #5|24-Elixer|45-Mirror",
+                        "Money|654321|123456",
                     }));
     EXPECT_EQ(checks, std::vector<bool>(8, false)) << "all unchecked";
     EXPECT_EQ(editor.Text("txtAtk"), "77") << "closing the window changes nothing";
@@ -178,7 +175,7 @@ TEST_F(CompareWith, DefAndTheMoneyCheckedAndAppliedAreWhatSaveWritesAndOneUndoTa
         QTest::keyClick(table, Qt::Key_Space);
         TypeInto(table, "Money");
         QTest::keyClick(table, Qt::Key_Space);
-        checks = Checks(table);
+        checks = window->Checks();
         QTest::keyClick(table, Qt::Key_A, Qt::AltModifier);
         // The button shows its press a moment before it acts.
         EXPECT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); })) << "Alt+A applies and closes the window";
@@ -223,7 +220,7 @@ TEST_F(CompareWith, AWholeMemberAndTheInventoryAreCheckedAtOnce) {
         // Shift+Space on a row of member 2: all of member 2's rows.
         TypeInto(table, "HP");
         QTest::keyClick(table, Qt::Key_Space, Qt::ShiftModifier);
-        member = Checks(table);
+        member = window->Checks();
         // The context menu of an inventory row, by a right click on it.
         const QRect slot = table->visualItemRect(table->item(7, 2));
         QContextMenuEvent click(QContextMenuEvent::Mouse, slot.center(), table->viewport()->mapToGlobal(slot.center()));
@@ -234,7 +231,7 @@ TEST_F(CompareWith, AWholeMemberAndTheInventoryAreCheckedAtOnce) {
         inventoryEntry = menu->actions().constFirst()->text();
         QTest::keyClick(menu, Qt::Key_I);  // its access key
         EXPECT_FALSE(menu->isVisible());
-        inventory = Checks(table);
+        inventory = window->Checks();
         // The keyboard's menu key on member 2's row again: all are checked,
         // so its entry unchecks them.
         table->setCurrentCell(5, 1);
@@ -245,7 +242,7 @@ TEST_F(CompareWith, AWholeMemberAndTheInventoryAreCheckedAtOnce) {
         againEntry = menu->actions().constFirst()->text();
         QTest::keyClick(menu, Qt::Key_Escape);
         QTest::keyClick(table, Qt::Key_Space, Qt::ShiftModifier);
-        undone = Checks(table);
+        undone = window->Checks();
         QTest::keyClick(table, Qt::Key_Space, Qt::ShiftModifier);
         QTest::keyClick(table, Qt::Key_A, Qt::AltModifier);
         EXPECT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }));

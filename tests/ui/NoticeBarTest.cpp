@@ -160,11 +160,14 @@ TEST_F(Bar, ItsKeysAreNotTheMenus) {
     for (QAction* menu : editor.window().menuBar()->actions()) {
         keys[QKeySequence::mnemonic(menu->text())] = menu->text();
     }
+    // Every answer the window offers on the bar, shown or not.
     for (const char* name : {"cmdMerge", "cmdReload", "cmdKeep", "cmdDifferences", "cmdClose"}) {
-        const QKeySequence key = QKeySequence::mnemonic(Button(name)->text());
+        auto* answer = editor.window().findChild<QAction*>(name);
+        ASSERT_NE(answer, nullptr) << name;
+        const QKeySequence key = QKeySequence::mnemonic(answer->text());
         ASSERT_FALSE(key.isEmpty()) << name;
         EXPECT_EQ(keys.count(key), 0u) << name << " has the key of " << keys[key].toStdString();
-        keys[key] = Button(name)->text();
+        keys[key] = answer->text();
     }
 }
 
@@ -225,7 +228,8 @@ TEST_F(Bar, IsAnAlertToAScreenReader) {
     EXPECT_EQ(spoken->role(), QAccessible::AlertMessage);
     EXPECT_EQ(spoken->text(QAccessible::Name), "File Changed on Disk");
     EXPECT_EQ(spoken->text(QAccessible::Description), bar->Text());
-    EXPECT_TRUE(bar->Text().startsWith("The emulator saved into merge.st1")) << bar->Text().toStdString();
+    EXPECT_TRUE(bar->Text().startsWith("Another program, most often the emulator, changed merge.st1"))
+        << bar->Text().toStdString();
 }
 
 TEST_F(Bar, MergeIsOneStepThatUndoAndRedoTakeBackAndBring) {
@@ -237,8 +241,9 @@ TEST_F(Bar, MergeIsOneStepThatUndoAndRedoTakeBackAndBring) {
     theirs[SlotAt(3)] = 99;
     test::WriteBytes(path, theirs);
     ASSERT_TRUE(Eventually([&] { return Shown() != nullptr; }));
-    EXPECT_EQ(Shown()->Text(), "The emulator saved into merge.st1: 3 values changed there. Merge keeps your 2 edits; "
-                               "1 of them was changed there too.");
+    EXPECT_EQ(Shown()->Text().toStdString(),
+              "Another program, most often the emulator, changed merge.st1: 3 values changed there. Merge keeps your 2 "
+              "edits; 1 of them was changed there too. After Keep My Edits, Save would write 4 values over the file's.");
 
     QTest::keyClick(Box("txtAtk"), Qt::Key_M, Qt::AltModifier);
     ASSERT_TRUE(Eventually([&] { return Shown() == nullptr; }));
@@ -318,7 +323,7 @@ TEST_F(Bar, AboutAGoneFileWithNothingEditedSaysNothingOfEditsAndOffersClose) {
     EXPECT_EQ(Shown()->Text(), QStringLiteral("\"%1\" can no longer be read as a state file: the file does not exist.")
                                    .arg(QDir::toNativeSeparators(test::QPath(path))));
     for (const char* name : {"cmdMerge", "cmdReload", "cmdKeep", "cmdDifferences"}) {
-        EXPECT_FALSE(Button(name)->isVisible()) << name;
+        EXPECT_EQ(Button(name), nullptr) << name << " is not offered";
     }
     ASSERT_TRUE(Button("cmdClose")->isVisible());
     editor.Activate();
@@ -334,8 +339,8 @@ Captions SimpleCaptions() {
 }
 
 // `count` differences of every kind, a third of them conflicts.
-std::vector<QStringList> TableOf(int count) {
-    std::vector<DifferenceRow> rows;
+std::vector<CheckRow> TableOf(int count) {
+    std::vector<ValueChoice> rows;
     for (int i = 0; i < count; ++i) {
         Difference d;
         switch (i % 4) {
@@ -344,9 +349,9 @@ std::vector<QStringList> TableOf(int count) {
             case 2: d = {Difference::Kind::Slot, 0, {}, 1 + i % 32, i % 256, (i * 3) % 256}; break;
             default: d = {Difference::Kind::Money, 0, {}, 0, 16'777'215 - i, i}; break;
         }
-        rows.push_back({d, i % 3 == 0, i});
+        rows.push_back({{d, i % 3 == 0, i, i % 2 == 0}, i % 5 == 0});
     }
-    return Messages::DifferenceTable(rows, SimpleCaptions());
+    return Messages::ChoiceTable(rows, SimpleCaptions());
 }
 
 struct ListSize {
@@ -361,8 +366,8 @@ class ListsFit : public testing::TestWithParam<ListSize> {};
 TEST_P(ListsFit, TheDifferencesWindowOnTheScreenScrollingAndClosingWithEscape) {
     test::EditorDriver editor;
     const int count = GetParam().count;
-    DifferencesWindow window(Messages::DifferencesTitle("slot.st0"), Messages::DifferenceHeaders(), TableOf(count),
-                             &editor.window());
+    DifferencesWindow window(Messages::DifferencesTitle("slot.st0"), Messages::DifferencesNote(),
+                             Messages::DifferenceHeaders(), TableOf(count), &editor.window());
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     const QRect screen = window.screen()->availableGeometry();

@@ -1,10 +1,7 @@
 #include "ChoiceWindow.h"
 
 #include <QAction>
-#include <QDialogButtonBox>
-#include <QHeaderView>
 #include <QMenu>
-#include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <algorithm>
@@ -13,25 +10,15 @@
 
 namespace quiltmere {
 
-ChoiceWindow::ChoiceWindow(const QString& title, const QStringList& headers, const std::vector<QStringList>& rows,
-                           std::vector<ValueChoice> choices, BlockWords blockWords, QWidget* owner)
-    : DifferencesWindow(title, headers, rows, owner), choices_(std::move(choices)), blockWords_(std::move(blockWords)) {
-    setObjectName("ChoiceWindow");
+ChoiceWindow::ChoiceWindow(const QString& title, const QString& note, const QStringList& headers,
+                           const std::vector<CheckRow>& rows, std::vector<ValueChoice> choices, BlockWords blockWords,
+                           QWidget* owner)
+    : DifferencesWindow(title, note, headers, rows, owner), choices_(std::move(choices)), blockWords_(std::move(blockWords)) {
     QTableWidget* table = Table();
-    table->setSelectionMode(QAbstractItemView::SingleSelection);
-    for (int r = 0; r < table->rowCount(); ++r) {
-        if (QTableWidgetItem* name = table->item(r, 0)) name->setFlags(name->flags() | Qt::ItemIsUserCheckable);
-    }
-    ShowChecks();
     // No row is current until the user moves to one: typing a name finds
     // the first row it begins, the first one included.
     table->selectionModel()->clearCurrentIndex();
     table->clearSelection();
-    // The keys act on the row's name, whatever cell the arrow keys reach:
-    // typing finds a name, Space toggles its check.
-    connect(table, &QTableWidget::currentCellChanged, this, [table](int row, int column) {
-        if (row >= 0 && column != 0) table->setCurrentCell(row, 0);
-    });
     connect(table, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         const auto row = static_cast<std::size_t>(item->row());
         if (item->column() != 0 || row >= choices_.size()) return;
@@ -53,14 +40,6 @@ ChoiceWindow::ChoiceWindow(const QString& title, const QStringList& headers, con
     contextMenu_->addAction(block_);
     table->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(table, &QWidget::customContextMenuRequested, this, &ChoiceWindow::ShowContextMenu);
-
-    QPushButton* apply = Buttons()->addButton(Messages::ApplyButton(), QDialogButtonBox::AcceptRole);
-    apply->setObjectName("cmdApply");
-    connect(Buttons(), &QDialogButtonBox::accepted, this, &QDialog::accept);
-
-    // The check boxes take room in the names' column.
-    table->resizeColumnsToContents();
-    resize(FittedSize());
 }
 
 void ChoiceWindow::ShowChecks() {

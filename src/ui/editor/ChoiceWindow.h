@@ -1,10 +1,8 @@
-// The Differences window as a window of choices, value by value: each row's
-// name cell carries a check box (checked: the window takes the other side's
-// value). Typing a value's name moves to its row, Space toggles the row's
-// check, Shift+Space or the row's context menu checks every value of the
-// row's member, or of the inventory, at once (and unchecks them when all
-// are checked), and Apply (Alt+A) closes the window with the choices made.
-// The choices are the core's (Comparison.h); the window only shows them.
+// The Differences window with whole blocks checked at once: Shift+Space, or
+// the entry of a row's context menu, checks every value of the row's
+// member, or of the inventory (and unchecks them when all are checked
+// already). The choices are the core's (Comparison.h, ValueChoices.h); the
+// window only shows them.
 #pragma once
 
 #include <QString>
@@ -17,7 +15,6 @@
 
 class QAction;
 class QMenu;
-class QPushButton;
 
 namespace quiltmere {
 
@@ -29,11 +26,12 @@ public:
     // `row`'s block; empty where the row stands alone.
     using BlockWords = std::function<QString(std::size_t row, bool check)>;
 
-    // `rows` hold a cell for each of `headers`, one row for each of
-    // `choices`, the value's name first.
-    ChoiceWindow(const QString& title, const QStringList& headers, const std::vector<QStringList>& rows,
-                 std::vector<ValueChoice> choices, BlockWords blockWords, QWidget* owner);
+    // `rows` show `choices`, one row for each (Messages::ChoiceTable).
+    ChoiceWindow(const QString& title, const QString& note, const QStringList& headers,
+                 const std::vector<CheckRow>& rows, std::vector<ValueChoice> choices, BlockWords blockWords,
+                 QWidget* owner);
 
+    // The choices, each taken as its row is checked.
     const std::vector<ValueChoice>& Choices() const { return choices_; }
 
 private:

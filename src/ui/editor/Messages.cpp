@@ -252,24 +252,6 @@ QStringList Messages::DifferenceHeaders() {
     return {tr("Value"), tr("In the File"), tr("In the Window"), tr("Before (Changed in Both)")};
 }
 
-std::vector<QStringList> Messages::DifferenceTable(const std::vector<DifferenceRow>& rows, const Captions& captions) {
-    std::vector<QStringList> table;
-    table.reserve(rows.size());
-    for (const DifferenceRow& row : rows) {
-        const Difference& d = row.difference;
-        QString before;
-        if (row.conflict) before = ValueOf(d, row.before);
-        table.push_back({DifferenceName(d, captions), ValueOf(d, d.inFile), ValueOf(d, d.here), before});
-    }
-    return table;
-}
-
-QString Messages::DifferencesTitle(const QString& file) {
-    return tr("Differences: %1").arg(QFileInfo(file).fileName());
-}
-
-QString Messages::CompareMenu() { return tr("&Compare With…"); }
-
 QString Messages::ChoiceName(const Difference& d, const Captions& captions) {
     switch (d.kind) {
         case Difference::Kind::Field: return tr("%1, %2").arg(captions.field(d.field), captions.member(d.member));
@@ -280,22 +262,60 @@ QString Messages::ChoiceName(const Difference& d, const Captions& captions) {
     return DifferenceName(d, captions);
 }
 
-std::vector<QStringList> Messages::CompareTable(const std::vector<ValueChoice>& choices, const Captions& captions) {
-    std::vector<QStringList> table;
+std::vector<CheckRow> Messages::ChoiceTable(const std::vector<ValueChoice>& choices, const Captions& captions) {
+    std::vector<CheckRow> table;
     table.reserve(choices.size());
-    for (const ValueChoice& choice : choices) {
-        const Difference& d = choice.difference;
-        table.push_back({ChoiceName(d, captions), ValueOf(d, d.here), ValueOf(d, d.inFile)});
+    for (const ValueChoice& c : choices) {
+        const Difference& d = c.row.difference;
+        QString before;
+        if (c.row.conflict) before = ValueOf(d, c.row.before);
+        table.push_back({{ChoiceName(d, captions), ValueOf(d, d.inFile), ValueOf(d, d.here), before}, c.take,
+                         c.row.conflict});
     }
     return table;
 }
+
+QString Messages::DifferencesTitle(const QString& file) {
+    return tr("Differences: %1").arg(QFileInfo(file).fileName());
+}
+
+QString Messages::DifferencesNote() {
+    return tr("A checked value takes the file's value; an unchecked one keeps the window's. To begin with, the values "
+              "changed only in the file are checked. Apply takes the choices in as one step.");
+}
+
+QString Messages::ShowChangesEntry() { return tr("Show &Changes…"); }
+
+QString Messages::ChangesTitle(const QString& file) { return tr("Changes: %1").arg(QFileInfo(file).fileName()); }
+
+QStringList Messages::ChangesHeaders() { return {tr("Value"), tr("In the File"), tr("In the Window")}; }
+
+QString Messages::ChangesNote() {
+    return tr("Save would write each of these values over the file's. A checked value takes the file's value back; "
+              "Apply does so as one step.");
+}
+
+QString Messages::NothingToChange(const QString& file) {
+    return tr("Save would change nothing in \"%1\": the window holds what the file holds.")
+        .arg(QDir::toNativeSeparators(file));
+}
+
+QString Messages::ConflictNote() { return tr("Changed both in the file and in the window"); }
+
+QString Messages::CompareMenu() { return tr("&Compare With…"); }
 
 QString Messages::CompareTitle(const QString& otherFile) {
     return tr("Compare With %1").arg(QFileInfo(otherFile).fileName());
 }
 
 QStringList Messages::CompareHeaders(const QString& otherFile) {
-    return {tr("Value"), tr("In the Window"), tr("In %1").arg(QFileInfo(otherFile).fileName())};
+    return {tr("Value"), tr("In %1").arg(QFileInfo(otherFile).fileName()), tr("In the Window")};
+}
+
+QString Messages::CompareNote(const QString& otherFile, const QString& file) {
+    return tr("A checked value takes the value of %1; an unchecked one keeps the window's. Apply takes the checked "
+              "values in as one step, and Save writes them into %2.")
+        .arg(QFileInfo(otherFile).fileName(), QFileInfo(file).fileName());
 }
 
 QString Messages::NothingDiffers(const QString& otherFile) {
@@ -317,26 +337,36 @@ QString Messages::ApplyButton() { return tr("&Apply"); }
 
 QString Messages::NoticeTitle() { return tr("File Changed on Disk"); }
 
-QString Messages::FileChanged(const QString& file, const Merged& merged, bool edited) {
+QString Messages::FileChanged(const QString& file, const Merged& merged, bool edited, std::size_t keepWouldWrite) {
     const QString name = QFileInfo(file).fileName();
-    QString text = merged.changedThere == 1
-                       ? tr("The emulator saved into %1: 1 value changed there.").arg(name)
-                       : tr("The emulator saved into %1: %2 values changed there.").arg(name).arg(merged.changedThere);
+    // Only that the file changed is known, not who changed it.
+    const int changed = static_cast<int>(merged.changedThere);
+    QString text = changed == 1 ? tr("Another program, most often the emulator, changed %1: 1 value changed there.").arg(name)
+                                : tr("Another program, most often the emulator, changed %1: %n values changed there.",
+                                     nullptr, changed)
+                                      .arg(name);
     text += QLatin1Char(' ');
     if (!edited) {
         text += tr("Nothing is edited in the window; Merge or Reload shows the file's values.");
-    } else if (merged.kept == 0) {
+        return text;
+    }
+    const int kept = static_cast<int>(merged.kept);
+    const int conflicts = static_cast<int>(merged.conflicts);
+    if (kept == 0) {
         text += tr("Your edits hold what the file holds now; Merge takes in the rest.");
-    } else if (merged.conflicts == 0) {
-        text += merged.kept == 1 ? tr("Merge keeps your edit.") : tr("Merge keeps your %1 edits.").arg(merged.kept);
-    } else if (merged.kept == 1) {
+    } else if (conflicts == 0) {
+        text += kept == 1 ? tr("Merge keeps your edit.") : tr("Merge keeps your %n edits.", nullptr, kept);
+    } else if (kept == 1) {
         text += tr("Merge keeps your edit, which was changed there too.");
     } else {
-        text += (merged.conflicts == 1 ? tr("Merge keeps your %1 edits; 1 of them was changed there too.")
-                                       : tr("Merge keeps your %1 edits; %2 of them were changed there too."))
-                    .arg(merged.kept)
-                    .arg(merged.conflicts);
+        text += (conflicts == 1 ? tr("Merge keeps your %1 edits; 1 of them was changed there too.")
+                                : tr("Merge keeps your %1 edits; %n of them were changed there too.", nullptr, conflicts))
+                    .arg(kept);
     }
+    const int written = static_cast<int>(keepWouldWrite);
+    text += QLatin1Char(' ');
+    text += written == 1 ? tr("After Keep My Edits, Save would write 1 value over the file's.")
+                         : tr("After Keep My Edits, Save would write %n values over the file's.", nullptr, written);
     return text;
 }
 
