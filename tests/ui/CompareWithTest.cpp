@@ -29,6 +29,8 @@
 #include "EditorDriver.h"
 #include "MenuClick.h"
 #include "MoneyCodec.h"
+#include "NoticeBar.h"
+#include "OtherProgram.h"
 #include "PartyFile.h"
 #include "QtPath.h"
 
@@ -232,11 +234,14 @@ TEST_F(CompareWith, AWholeMemberAndTheInventoryAreCheckedAtOnce) {
         QTest::keyClick(menu, Qt::Key_I);  // its access key
         EXPECT_FALSE(menu->isVisible());
         inventory = window->Checks();
-        // The keyboard's menu key on member 2's row again: all are checked,
+        // The keyboard's menu key on member 2's last row: all are checked,
         // so its entry unchecks them.
-        table->setCurrentCell(5, 1);
-        const QRect row = table->visualItemRect(table->item(5, 0));
-        QContextMenuEvent key(QContextMenuEvent::Keyboard, row.center(), table->viewport()->mapToGlobal(row.center()));
+        QTest::keyClick(table, Qt::Key_Up);
+        QTest::keyClick(table, Qt::Key_Up);
+        ASSERT_EQ(table->currentRow(), 5);
+        // As the window system delivers the key: at the focus's cursor.
+        const QPoint cursor = table->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+        QContextMenuEvent key(QContextMenuEvent::Keyboard, cursor, table->mapToGlobal(cursor));
         QApplication::sendEvent(table, &key);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
         againEntry = menu->actions().constFirst()->text();
@@ -261,6 +266,27 @@ TEST_F(CompareWith, AWholeMemberAndTheInventoryAreCheckedAtOnce) {
     EXPECT_EQ(test::RecordIn(saved, 1), test::RecordIn(original, 1));
     for (int slot = 1; slot <= 32; ++slot) EXPECT_EQ(saved[SlotAt(slot)], theirs[SlotAt(slot)]) << "slot " << slot;
     EXPECT_EQ(saved[28], original[28]) << "the money stays";
+}
+
+TEST_F(CompareWith, AMemberCarriedWholeMergesWholeWhenTheFileChangesItToo) {
+    ASSERT_TRUE(Compare(other, [&](ChoiceWindow* window) {
+        QTableWidget* table = window->Table();
+        TypeInto(table, "HP");  // member 2's first row
+        QTest::keyClick(table, Qt::Key_Space, Qt::ShiftModifier);
+        QTest::keyClick(table, Qt::Key_A, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }));
+    }));
+    // The emulator writes member 2's MP, which the carried member holds as
+    // the file did: merged value by value, the member would be one that
+    // neither file holds.
+    Bytes written = original;
+    written[RecordAt(2) + 14] = 0x77;
+    test::WriteBytes(path, written);
+    ASSERT_TRUE(test::Eventually([&] { return editor.ShownBar() != nullptr; })) << "the bar comes up";
+    QTest::mouseClick(editor.ShownBar()->findChild<QPushButton*>("cmdMerge"), Qt::LeftButton);
+    ASSERT_TRUE(test::Eventually([&] { return editor.ShownBar() == nullptr; }));
+    editor.Save();
+    EXPECT_EQ(test::RecordIn(ReadBytes(path), 2), test::RecordIn(theirs, 2)) << "the carried member stays whole";
 }
 
 TEST_F(CompareWith, AFileThatALoadRefusesIsRefusedWithLoadsWordsAndNothingChanges) {
