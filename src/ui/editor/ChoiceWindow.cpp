@@ -6,7 +6,6 @@
 #include <QTableWidget>
 #include <algorithm>
 
-#include "Messages.h"
 
 namespace quiltmere {
 
@@ -69,7 +68,7 @@ void ChoiceWindow::NameBlockAction() {
     const std::vector<std::size_t> block = SameBlock(choices_, row);
     const bool allTaken = std::ranges::all_of(block, [this](std::size_t r) { return choices_[r].take; });
     const QString words = row < choices_.size() ? blockWords_(row, !allTaken) : QString();
-    block_->setText(words.isEmpty() ? Messages::CheckWholeInventory(true) : words);
+    block_->setText(words);
     block_->setEnabled(!words.isEmpty());
 }
 
