@@ -55,7 +55,10 @@ std::vector<std::string> Rows(const QTableWidget* table) {
     std::vector<std::string> rows;
     for (int r = 0; r < table->rowCount(); ++r) {
         std::string row;
-        for (int c = 0; c < table->columnCount(); ++c) row += (c ? "|" : "") + table->item(r, c)->text().toStdString();
+        for (int c = 0; c < table->columnCount(); ++c) {
+            if (c > 0) row += '|';
+            row += table->item(r, c)->text().toStdString();
+        }
         rows.push_back(row);
     }
     return rows;
