@@ -6,13 +6,14 @@
 #include <QTableWidget>
 #include <algorithm>
 
-
 namespace quiltmere {
 
 ChoiceWindow::ChoiceWindow(const QString& title, const QString& note, const QStringList& headers,
                            const std::vector<CheckRow>& rows, std::vector<ValueChoice> choices, BlockWords blockWords,
                            QWidget* owner)
-    : DifferencesWindow(title, note, headers, rows, owner), choices_(std::move(choices)), blockWords_(std::move(blockWords)) {
+    : DifferencesWindow(title, note, headers, rows, owner),
+      choices_(std::move(choices)),
+      blockWords_(std::move(blockWords)) {
     QTableWidget* table = Table();
     // No row is current until the user moves to one: typing a name finds
     // the first row it begins, the first one included.
