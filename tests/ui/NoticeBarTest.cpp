@@ -18,6 +18,8 @@
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
+#include <QStyle>
+#include <QVBoxLayout>
 #include <map>
 
 #include "DifferencesWindow.h"
@@ -422,6 +424,62 @@ TEST_F(Bar, ListsOfAWholeNewStateFit) {
         QTest::keyClick(box, Qt::Key_Escape);
     }));
     EXPECT_EQ(details.count(u'\n') + 1, rows) << "every difference behind Show Details";
+}
+
+// The bar takes a text, an icon and the window's actions: a button for each,
+// named and worded as its action, whose click triggers it. Told the same
+// again, it changes nothing and asks for no layout; other words do.
+TEST(NoticeBarItself, ShowsTheActionsItIsGivenAndLaysOutOnlyWhatChanged) {
+    QWidget window;
+    auto* column = new QVBoxLayout(&window);
+    auto* bar = new NoticeBar(&window);
+    column->addWidget(bar);
+    QAction first(QStringLiteral("&First"), &window);
+    first.setObjectName("cmdFirst");
+    QAction second(QStringLiteral("&Second"), &window);
+    second.setObjectName("cmdSecond");
+    QSignalSpy chosen(&second, &QAction::triggered);
+    const QIcon icon = window.style()->standardIcon(QStyle::SP_MessageBoxInformation);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    EXPECT_TRUE(bar->Tell("News.", icon, {&first, &second}));
+    auto* button = bar->findChild<QPushButton*>("cmdSecond");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), "&Second");
+
+    // Layouts asked for anywhere in the window.
+    struct LayoutCount : QObject {
+        QWidget* window = nullptr;
+        int count = 0;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::LayoutRequest && o->isWidgetType() && static_cast<QWidget*>(o)->window() == window) {
+                ++count;
+            }
+            return false;
+        }
+    } layouts;
+    layouts.window = &window;
+    qApp->installEventFilter(&layouts);
+    // Laid out for the first news, a layout at a time, first.
+    for (int seen = -1; seen != layouts.count;) {
+        seen = layouts.count;
+        QApplication::processEvents();
+    }
+    layouts.count = 0;
+    EXPECT_FALSE(bar->Tell("News.", icon, {&first, &second})) << "nothing changed";
+    QApplication::processEvents();
+    EXPECT_EQ(layouts.count, 0);
+    EXPECT_TRUE(bar->Tell("Other news, at greater length than before, to take another line or two in the bar.", icon,
+                          {&first}));
+    QApplication::processEvents();
+    EXPECT_GT(layouts.count, 0);
+    EXPECT_EQ(bar->findChild<QPushButton*>("cmdSecond"), nullptr) << "an answer no longer offered goes";
+    qApp->removeEventFilter(&layouts);
+
+    bar->Tell("News.", icon, {&first, &second});
+    QTest::mouseClick(bar->findChild<QPushButton*>("cmdSecond"), Qt::LeftButton);
+    EXPECT_EQ(chosen.count(), 1) << "a click triggers the action";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -75,6 +76,7 @@ DifferencesWindow::DifferencesWindow(const QString& title, const QString& note, 
     connect(table_, &QTableWidget::currentCellChanged, this, [this](int row, int column) {
         if (row >= 0 && column != 0) table_->setCurrentCell(row, 0);
     });
+    table_->installEventFilter(this);
 
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* apply = buttons->addButton(Messages::ApplyButton(), QDialogButtonBox::AcceptRole);
@@ -96,6 +98,18 @@ DifferencesWindow::DifferencesWindow(const QString& title, const QString& note, 
     table_->setFocus();
 
     resize(FittedSize());
+}
+
+bool DifferencesWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == table_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        QTableWidgetItem* name = table_->currentRow() >= 0 ? table_->item(table_->currentRow(), 0) : nullptr;
+        if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier && name != nullptr) {
+            name->setCheckState(name->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 std::vector<bool> DifferencesWindow::Checks() const {

@@ -34,6 +34,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Space toggles the current row's check.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The size that shows the whole table, within the screen's free area.

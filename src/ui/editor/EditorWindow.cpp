@@ -51,6 +51,10 @@ namespace {
 
 const QString kFileFilter = QStringLiteral("Nesticle States (*.st*)");
 
+// The most steps the history holds: the oldest go first, and its memory
+// stays bounded however long the window follows the file.
+constexpr int kHistorySteps = 500;
+
 std::filesystem::path ToPath(const QString& file) { return QFileInfo(file).filesystemFilePath(); }
 
 // The one local file a drag carries, or an empty text.
@@ -80,6 +84,7 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(fonts::WindowFont());
     setAcceptDrops(true);
+    undoStack_.setUndoLimit(kHistorySteps);
 
     // The client area, and below it the bar that tells of the file, shown
     // only while it has news: the window grows by its height then. Both
@@ -491,6 +496,8 @@ void EditorWindow::ShowTakenIn(const FileSession::Shown& shown, TakeIn how) {
     // would show nothing change.
     ShowValues(ValuesFor(shown.regions, file->regions));
     if (shown.step) {
+        // The history joins no step into the one it is clean at.
+        if (shown.joins) undoStack_.resetClean();
         switch (how) {
             case TakeIn::AutomaticReload: history_.Reloaded(before, Values(), true, shown.joins); break;
             case TakeIn::Reload: history_.Reloaded(before, Values()); break;
@@ -542,16 +549,21 @@ void EditorWindow::HistoryMoved() {
 }
 
 void EditorWindow::TellAboutFile() {
+    // The same icon each time, which the bar knows as the one it shows.
+    const auto icon = [this](QIcon& icon, QStyle::StandardPixmap which) -> const QIcon& {
+        if (icon.isNull()) icon = style()->standardIcon(which, nullptr, bar_);
+        return icon;
+    };
     bool changed = false;
     if (session_.Found()) {
         changed = bar_->Tell(Messages::FileChanged(currentFile_, session_.MergeNow(), session_.Edited(),
                                                    session_.KeepWouldWrite()),
-                             style()->standardIcon(QStyle::SP_MessageBoxInformation, nullptr, bar_),
+                             icon(noticeIcon_, QStyle::SP_MessageBoxInformation),
                              {cmdMerge_, cmdReload_, cmdKeep_, cmdDifferences_});
     } else {
         const bool edited = session_.Edited();
         changed = bar_->Tell(Messages::FileGone(currentFile_, lost_, edited),
-                             style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, bar_),
+                             icon(lostIcon_, QStyle::SP_MessageBoxWarning),
                              {edited ? cmdKeep_ : cmdClose_});
     }
     // The window is laid out again only when the bar changed.

@@ -162,6 +162,10 @@ private:
     InventoryPanel* inventory_ = nullptr;
     QTabWidget* miscStrip_ = nullptr;
     QIcon changedIcon_;  // of a tab whose values differ from the file
+    // The bar's, about a changed file and about one gone; made when first
+    // needed.
+    QIcon noticeIcon_;
+    QIcon lostIcon_;
     QAction* mnuFileReload_ = nullptr;
     QAction* mnuFileSave_ = nullptr;
     QAction* mnuFileCompare_ = nullptr;
