@@ -14,8 +14,9 @@ void FileSession::TookIn(const SeenFile& file, const Regions& here, bool automat
 
 void FileSession::Pasted(int member) { whole_.set(static_cast<std::size_t>(member - 1)); }
 
-FileSession::Action FileSession::Looked(const std::optional<SeenFile>& found) {
+FileSession::Action FileSession::Looked(const std::optional<SeenFile>& found, const FileOutcome& why) {
     found_ = found;
+    lost_ = found ? FileOutcome{} : why;
     const Contents contents = found ? Contents(found->regions) : std::nullopt;
     if (contents == taken_.regions) {
         // The values the window last took, even if another file now stands

@@ -48,8 +48,9 @@ public:
     // The player pasted a whole record in place of member `member`'s.
     void Pasted(int member);
 
-    // A look at the file found `found`, or no state file under its name.
-    Action Looked(const std::optional<SeenFile>& found);
+    // A look at the file found `found`, or no state file under its name,
+    // for the reason a load gives as `why`.
+    Action Looked(const std::optional<SeenFile>& found, const FileOutcome& why = {});
     // The player keeps their edits over the file's news: the window holds
     // the file's contents as read, and a save writes over them without
     // asking, as long as the file holds them.
@@ -70,6 +71,8 @@ public:
     // The file as the last look found it; nothing when no state file stood
     // under its name.
     const std::optional<SeenFile>& Found() const { return found_; }
+    // Why the last look found no state file, when it found none.
+    const FileOutcome& Lost() const { return lost_; }
     const Regions& Here() const { return here_; }
     WholeMembers Whole() const { return whole_; }
 
@@ -101,6 +104,7 @@ private:
 
     SeenFile taken_;
     std::optional<SeenFile> found_;
+    FileOutcome lost_;
     Regions here_;
     std::optional<Contents> told_;  // the contents the news is about
     std::optional<Choice> kept_;    // the contents the player kept their edits over

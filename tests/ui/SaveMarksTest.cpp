@@ -172,6 +172,27 @@ TEST_F(SaveMarks, UndoBackToNothingAfterKeepTakesTheFileIn) {
     EXPECT_EQ(test::Differences(ReadBytes(path), theirs), "") << "Save writes nothing stale over the file";
 }
 
+// Kept over contents X, the file goes back to the bytes loaded and then to X
+// again: the choice was about X once, and X again is news.
+TEST_F(SaveMarks, AChoiceHoldsOnlyForTheContentsItWasMadeAbout) {
+    const Bytes loaded = ReadBytes(path);
+    ASSERT_NO_FATAL_FAILURE(EditAndLetThemWrite());
+    const Bytes theirs = ReadBytes(path);
+    QTest::mouseClick(Button("cmdKeep"), Qt::LeftButton);
+    ASSERT_EQ(Mark("txtDef"), "In the file: 5");
+
+    ASSERT_NO_FATAL_FAILURE(WriteAndWaitForALook(loaded));
+    EXPECT_EQ(Bar(), nullptr) << "the file holds what the window last read";
+    EXPECT_EQ(Mark("txtDef"), "") << "the marks compare with it again";
+    EXPECT_EQ(Mark("txtAtk"), "In the file: 24");
+
+    test::WriteBytes(path, theirs);
+    ASSERT_TRUE(Eventually([&] { return Bar() != nullptr; })) << "the same contents as before are news again";
+    EXPECT_TRUE(test::AnswerModal<QMessageBox>([this] { editor.Save(); }, [](QMessageBox* box) { box->reject(); }))
+        << "Save asks before writing over them";
+    EXPECT_EQ(ReadBytes(path), theirs);
+}
+
 TEST_F(SaveMarks, ThirtyReloadsOfTheProgramsOwnAreOneStep) {
     editor.Type("txtMoney", "999");
     editor.Save();  // the player's edit, saved: nothing unsaved when the writes come

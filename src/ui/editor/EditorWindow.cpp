@@ -527,17 +527,23 @@ void EditorWindow::CheckFile() {
     PartyData fromFile = data_;
     std::optional<SeenFile> now;
     const FileOutcome outcome = LoadState(files_, ToPath(currentFile_), fromFile, now);
-    lost_ = outcome;
     session_.Holds(WindowRegions());
-    Follow(session_.Looked(outcome ? now : std::nullopt));
+    Follow(session_.Looked(outcome ? now : std::nullopt, outcome));
 }
 
 void EditorWindow::Follow(FileSession::Action action) {
+    // A choice that lapsed gives the marks the file as last read again.
     switch (action) {
         case FileSession::Action::Nothing: break;
-        case FileSession::Action::Quiet: CloseNotice(); break;
+        case FileSession::Action::Quiet:
+            CloseNotice();
+            RefreshMarks();
+            break;
         case FileSession::Action::TakeIn: ShowTakenIn(session_.Reloading(true), TakeIn::AutomaticReload); break;
-        case FileSession::Action::Tell: TellAboutFile(); break;
+        case FileSession::Action::Tell:
+            TellAboutFile();
+            RefreshMarks();
+            break;
     }
 }
 
@@ -562,7 +568,7 @@ void EditorWindow::TellAboutFile() {
                              {cmdMerge_, cmdReload_, cmdKeep_, cmdDifferences_});
     } else {
         const bool edited = session_.Edited();
-        changed = bar_->Tell(Messages::FileGone(currentFile_, lost_, edited),
+        changed = bar_->Tell(Messages::FileGone(currentFile_, session_.Lost(), edited),
                              icon(lostIcon_, QStyle::SP_MessageBoxWarning),
                              {edited ? cmdKeep_ : cmdClose_});
     }

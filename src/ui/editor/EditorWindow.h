@@ -145,7 +145,6 @@ private:
     // The file as the window last took it in, as it is now and the user's
     // choice about it: what the marks compare with and a save checks.
     FileSession session_;
-    FileOutcome lost_;  // why the last look read no state file, when it read none
     QString currentFile_;
     QString lastFolder_;
     FileFollower* follower_ = nullptr;  // made once a file has loaded
