@@ -53,6 +53,11 @@ const Wording kWordings[] = {
     {"not_regular", FileTask::Load, Refused(Failed(FileStep::Facts, FailureKind::NotRegular)), "it is not a regular file"},
     {"too_short", FileTask::Load, Refused(Failed(FileStep::Facts, FailureKind::TooShort, {}, Region::None, 300)),
      "the file is too short to be a state file (300 bytes; at least 529 are needed)"},
+    {"compare_too_short", FileTask::Compare,
+     Refused(Failed(FileStep::Facts, FailureKind::TooShort, {}, Region::None, 100)),
+     "the file is too short to be a state file (100 bytes; at least 529 are needed)"},
+    {"compare_read", FileTask::Compare, Refused(Failed(FileStep::Read, FailureKind::SystemError, kWords)),
+     "the file could not be read: Permission denied"},
     {"cut_short_while_read", FileTask::Save, Refused(Failed(FileStep::Read, FailureKind::TooShort, {}, Region::None, 17)),
      "the file is too short to be a state file (17 bytes; at least 529 are needed)"},
     {"read", FileTask::Load, Refused(Failed(FileStep::Read, FailureKind::SystemError, kWords)),
@@ -131,6 +136,10 @@ TEST_P(FailureMessage, SaysWhatWentWrongInOneSentence) {
             break;
         case FileTask::Merge:
             expected = QStringLiteral("Could not merge \"%1\":\n%2.\n\nYour changes are still in the editor.")
+                           .arg(shown, reason);
+            break;
+        case FileTask::Compare:
+            expected = QStringLiteral("Could not compare with \"%1\":\n%2.\n\nNothing in the editor changed.")
                            .arg(shown, reason);
             break;
         case FileTask::Save:

@@ -130,10 +130,10 @@ private:
     void Put(const QString& value) override { history_.View().ShowMoney(value); }
 };
 
-// One reload or merge of the file, or values the window took from it:
-// everything the window holds, before and after. A reload the program made
-// on its own takes in the next one that joins it, and is gone when the
-// window is back to what it showed before.
+// One reload or merge of the file, or values the window took from it or
+// from another state file: everything the window holds, before and after. A
+// reload the program made on its own takes in the next one that joins it,
+// and is gone when the window is back to what it showed before.
 class ReloadStep final : public ValueStep<WindowValues> {
 public:
     ReloadStep(EditHistory& history, const QString& text, const WindowValues& before, const WindowValues& after,
@@ -248,6 +248,11 @@ void EditHistory::Applied(const WindowValues& before, const WindowValues& after)
 void EditHistory::TookBack(const WindowValues& before, const WindowValues& after) {
     EndTyping();
     if (!(before == after)) Record(new ReloadStep(*this, Tr("Take Back"), before, after, false, false));
+}
+
+void EditHistory::ValuesTaken(const QString& text, const WindowValues& before, const WindowValues& after) {
+    EndTyping();
+    if (!(before == after)) Record(new ReloadStep(*this, text, before, after, false, false));
 }
 
 void EditHistory::MemberPasted(int member, const CharRecord& before, const CharRecord& after) {

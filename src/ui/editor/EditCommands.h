@@ -91,6 +91,9 @@ public:
     void Merged(const WindowValues& before, const WindowValues& after);
     void Applied(const WindowValues& before, const WindowValues& after);
     void TookBack(const WindowValues& before, const WindowValues& after);
+    // The same for values the player chose to take from another state file,
+    // named `text` ("Take from slot2.st2").
+    void ValuesTaken(const QString& text, const WindowValues& before, const WindowValues& after);
 
     // The run of typing ends (the focus moved, or a step was undone or
     // redone): the next edit starts a step of its own.

@@ -26,7 +26,9 @@
 #include "BusyCursor.h"
 #include "CarryActions.h"
 #include "CharacterPage.h"
+#include "ChoiceWindow.h"
 #include "CommandKeys.h"
+#include "Comparison.h"
 #include "Differences.h"
 #include "DifferencesWindow.h"
 #include "FileFollower.h"
@@ -165,6 +167,12 @@ void EditorWindow::BuildMenus() {
     mnuFileSave_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     mnuFileSave_->setEnabled(false);  // until a file has loaded
 
+    mnuFile->addSeparator()->setObjectName("mnuFileSep1");
+
+    mnuFileCompare_ = mnuFile->addAction(Messages::CompareMenu(), this, &EditorWindow::CompareWithFile);
+    mnuFileCompare_->setObjectName("mnuFileCompare");
+    mnuFileCompare_->setEnabled(false);  // until a file has loaded
+
     mnuFile->addSeparator()->setObjectName("mnuFileSep2");
 
     QAction* mnuFileExit = mnuFile->addAction(tr("&Exit"), this, &QWidget::close);
@@ -240,15 +248,71 @@ void EditorWindow::SetFocusOrder() {
     for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
-void EditorWindow::ChooseAndLoad() {
+QString EditorWindow::ChooseStateFile(bool chooseLast) {
     QFileDialog dialog(this);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setNameFilter(kFileFilter);
-    // Back in the folder of the file last chosen, its name chosen again.
-    if (!lastFile_.isEmpty()) dialog.selectFile(lastFile_);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    LoadFile(dialog.selectedFiles().constFirst());
+    // Back in the folder of the file last loaded: for Load with its name
+    // chosen again, for another file to compare with only in its folder.
+    if (!lastFile_.isEmpty()) {
+        if (chooseLast) {
+            dialog.selectFile(lastFile_);
+        } else {
+            dialog.setDirectory(QFileInfo(lastFile_).absolutePath());
+        }
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+void EditorWindow::ChooseAndLoad() {
+    const QString file = ChooseStateFile(true);
+    if (!file.isEmpty()) LoadFile(file);
+}
+
+void EditorWindow::CompareWithFile() {
+    if (currentFile_.isEmpty()) return;
+    const QString other = ChooseStateFile(false);
+    if (other.isEmpty()) return;
+    OtherFile read;
+    {
+        BusyCursor busy;
+        read = ReadOtherFile(files_, ToPath(other));
+    }
+    if (!read.outcome) {
+        Warn(Messages::Failed(FileTask::Compare, other, read.outcome));
+        return;
+    }
+    const Regions here = WindowRegions();
+    std::vector<ValueChoice> choices = ChoicesBetween(read.regions, here);
+    if (choices.empty()) {
+        QMessageBox::information(this, windowTitle(), Messages::NothingDiffers(other));
+        return;
+    }
+    SortInReadingOrder(choices, FieldOrder());
+    const Captions captions = WindowCaptions();
+    const auto blockWords = [&choices, &captions](std::size_t row, bool check) {
+        const Difference& d = choices[row].row.difference;
+        if (d.kind == Difference::Kind::Slot) return Messages::CheckWholeInventory(check);
+        if (d.kind == Difference::Kind::Money) return QString();
+        return Messages::CheckWholeMember(captions.member(d.member), check);
+    };
+    ChoiceWindow window(Messages::CompareTitle(other), Messages::CompareNote(other, currentFile_),
+                        Messages::CompareHeaders(other), Messages::ChoiceTable(choices, captions), choices, blockWords,
+                        this);
+    if (window.exec() != QDialog::Accepted) return;
+    const Regions taken = ApplyChoices(read.regions, here, window.Choices());
+    if (taken == here) return;
+    // A member taken whole is carried as a paste carries it: a merge keeps
+    // it whole.
+    const WholeMembers carried = MembersCarried(read.regions, here, taken);
+    for (int member = 1; member <= static_cast<int>(carried.size()); ++member) {
+        if (carried.test(static_cast<std::size_t>(member - 1))) session_.Pasted(member);
+    }
+    const WindowValues before = Values();
+    ShowValues(ValuesFor(taken, session_.MarksBase()));
+    history_.ValuesTaken(Messages::TakeStep(other), before, Values());
 }
 
 void EditorWindow::LoadFile(const QString& file) {
@@ -265,6 +329,7 @@ void EditorWindow::LoadFile(const QString& file) {
             CloseNotice();
             mnuFileReload_->setEnabled(true);
             mnuFileSave_->setEnabled(true);
+            mnuFileCompare_->setEnabled(true);
             mnuEditChanges_->setEnabled(true);
             carry_->SetEnabled(true);
             page_->setEnabled(true);

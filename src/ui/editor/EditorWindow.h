@@ -60,7 +60,13 @@ private:
     void BuildEditMenu();
     void BuildTabStrips(QWidget* client);
     void SetFocusOrder();
+    // The open dialog, with the state files' filter, in the folder of the
+    // last load; empty when the user cancels.
+    QString ChooseStateFile(bool chooseLast);
     void ChooseAndLoad();
+    // File > Compare With…: another state file's values beside the
+    // window's, to take the ones the player checks.
+    void CompareWithFile();
     void Save();
     FileOutcome SaveCurrent(double money, IfChanged ifChanged);
     bool AskToSaveOverChanges();
@@ -165,6 +171,7 @@ private:
     QIcon lostIcon_;
     QAction* mnuFileReload_ = nullptr;
     QAction* mnuFileSave_ = nullptr;
+    QAction* mnuFileCompare_ = nullptr;
     QAction* mnuEditChanges_ = nullptr;
     CarryActions* carry_ = nullptr;  // the Edit menu's copy and paste
 };

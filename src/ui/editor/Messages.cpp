@@ -163,6 +163,9 @@ QString Messages::Failed(FileTask task, const QString& file, const FileOutcome& 
         case FileTask::Merge:
             return tr("Could not merge \"%1\":\n%2.\n\nYour changes are still in the editor.")
                 .arg(shown, Outcome(task, outcome));
+        case FileTask::Compare:
+            return tr("Could not compare with \"%1\":\n%2.\n\nNothing in the editor changed.")
+                .arg(shown, Outcome(FileTask::Load, outcome));
         case FileTask::Save: break;
     }
     return tr("Could not save \"%1\":\n%2.\n\nYour changes are still in the editor; save again once the cause is fixed.")
@@ -298,6 +301,37 @@ QString Messages::NothingToChange(const QString& file) {
 }
 
 QString Messages::ConflictNote() { return tr("Changed both in the file and in the window"); }
+
+QString Messages::CompareMenu() { return tr("&Compare With…"); }
+
+QString Messages::CompareTitle(const QString& otherFile) {
+    return tr("Compare With %1").arg(QFileInfo(otherFile).fileName());
+}
+
+QStringList Messages::CompareHeaders(const QString& otherFile) {
+    return {tr("Value"), tr("In %1").arg(QFileInfo(otherFile).fileName()), tr("In the Window")};
+}
+
+QString Messages::CompareNote(const QString& otherFile, const QString& file) {
+    return tr("A checked value takes the value of %1; an unchecked one keeps the window's. Apply takes the checked "
+              "values in as one step, and Save writes them into %2.")
+        .arg(QFileInfo(otherFile).fileName(), QFileInfo(file).fileName());
+}
+
+QString Messages::NothingDiffers(const QString& otherFile) {
+    return tr("\"%1\" holds the same party, inventory and money as the window: there is nothing to take from it.")
+        .arg(QDir::toNativeSeparators(otherFile));
+}
+
+QString Messages::TakeStep(const QString& otherFile) { return tr("Take from %1").arg(QFileInfo(otherFile).fileName()); }
+
+QString Messages::CheckWholeMember(const QString& member, bool check) {
+    return check ? tr("&Check Every Value of %1").arg(member) : tr("Un&check Every Value of %1").arg(member);
+}
+
+QString Messages::CheckWholeInventory(bool check) {
+    return check ? tr("Check the Whole &Inventory") : tr("Uncheck the Whole &Inventory");
+}
 
 QString Messages::ApplyButton() { return tr("&Apply"); }
 

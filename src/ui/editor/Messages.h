@@ -24,7 +24,7 @@
 
 namespace quiltmere {
 
-enum class FileTask { Load, Reload, Merge, Save };
+enum class FileTask { Load, Reload, Merge, Save, Compare };
 
 // How the window names what it shows: a member (1 to 4) by its tab's
 // caption ("Chr #2"), a record field by the caption of the control that
@@ -97,6 +97,22 @@ public:
     // takes the checked values.
     static QString ConflictNote();
     static QString ApplyButton();
+
+    // File > Compare With…: the menu entry, the window's title naming the
+    // other file, its columns' headers (the value, the other file's, the
+    // window's) and what a check means (`file` is the one Save writes), what
+    // it says when the other file holds every value as the window does, and
+    // the undo step that takes the checked values ("Take from slot2.st2").
+    static QString CompareMenu();
+    static QString CompareTitle(const QString& otherFile);
+    static QStringList CompareHeaders(const QString& otherFile);
+    static QString CompareNote(const QString& otherFile, const QString& file);
+    static QString NothingDiffers(const QString& otherFile);
+    static QString TakeStep(const QString& otherFile);
+    // The entry of a row's context menu that checks, or unchecks when all
+    // are checked, every value of a member ("Chr #2") or of the inventory.
+    static QString CheckWholeMember(const QString& member, bool check);
+    static QString CheckWholeInventory(bool check);
 
     // The bar shown when another program wrote the file while the window
     // holds edits: its accessible name, its text (what a merge would do)
