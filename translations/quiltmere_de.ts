@@ -31,6 +31,14 @@
         <source>Merge</source>
         <translation>Zusammenführen</translation>
     </message>
+    <message>
+        <source>Differences</source>
+        <translation>Übernahme der Unterschiede</translation>
+    </message>
+    <message>
+        <source>Take Back</source>
+        <translation>Rücknahme</translation>
+    </message>
 </context>
 <context>
     <name>EditorWindow</name>
@@ -357,13 +365,6 @@ Ihre Änderungen darüber speichern, oder abbrechen und die Änderungen im Edito
         <source>File Changed on Disk</source>
         <translation>Datei auf dem Datenträger geändert</translation>
     </message>
-    <message numerus="yes">
-        <source>The emulator saved into %1: %n value(s) changed there.</source>
-        <translation>
-            <numerusform>Der Emulator hat in %1 gespeichert: %n Wert hat sich dort geändert.</numerusform>
-            <numerusform>Der Emulator hat in %1 gespeichert: %n Werte haben sich dort geändert.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Nothing is edited in the window; Merge or Reload shows the file&apos;s values.</source>
         <translation>Im Fenster ist nichts geändert; Zusammenführen oder Neu laden zeigt die Werte der Datei.</translation>
@@ -525,6 +526,106 @@ Ihre Änderungen darüber speichern, oder abbrechen und die Änderungen im Edito
     <message>
         <source>The inventory was pasted as its bytes hold it, but the words beside them said otherwise: %1.</source>
         <translation>Das Inventar wurde so eingefügt, wie seine Bytes es enthalten, aber die Wörter daneben sagten etwas anderes: %1.</translation>
+    </message>
+    <message>
+        <source>Could not compare with &quot;%1&quot;:
+%2.
+
+Nothing in the editor changed.</source>
+        <translation>Vergleich mit „%1“ nicht möglich:
+%2.
+
+Im Editor hat sich nichts geändert.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Bytes the window does not show, %1</source>
+        <translation>Nicht angezeigte Bytes, %1</translation>
+    </message>
+    <message>
+        <source>A checked value takes the file&apos;s value; an unchecked one keeps the window&apos;s. To begin with, the values changed only in the file are checked. Apply takes the choices in as one step.</source>
+        <translation>Ein angehakter Wert übernimmt den Wert der Datei, ein nicht angehakter behält den des Fensters. Zu Beginn sind die Werte angehakt, die sich nur in der Datei geändert haben. Übernehmen führt die Auswahl in einem Schritt aus.</translation>
+    </message>
+    <message>
+        <source>Show &amp;Changes…</source>
+        <translation>Änderungen an&amp;zeigen…</translation>
+    </message>
+    <message>
+        <source>Changes: %1</source>
+        <translation>Änderungen: %1</translation>
+    </message>
+    <message>
+        <source>Save would write each of these values over the file&apos;s. A checked value takes the file&apos;s value back; Apply does so as one step.</source>
+        <translation>Speichern würde jeden dieser Werte über den der Datei schreiben. Ein angehakter Wert nimmt wieder den Wert der Datei an; Übernehmen tut dies in einem Schritt.</translation>
+    </message>
+    <message>
+        <source>Save would change nothing in &quot;%1&quot;: the window holds what the file holds.</source>
+        <translation>Speichern würde an „%1“ nichts ändern: Das Fenster enthält, was die Datei enthält.</translation>
+    </message>
+    <message>
+        <source>Changed both in the file and in the window</source>
+        <translation>Sowohl in der Datei als auch im Fenster geändert</translation>
+    </message>
+    <message>
+        <source>&amp;Compare With…</source>
+        <translation>&amp;Vergleichen mit…</translation>
+    </message>
+    <message>
+        <source>Compare With %1</source>
+        <translation>Vergleich mit %1</translation>
+    </message>
+    <message>
+        <source>In %1</source>
+        <translation>In %1</translation>
+    </message>
+    <message>
+        <source>A checked value takes the value of %1; an unchecked one keeps the window&apos;s. Apply takes the checked values in as one step, and Save writes them into %2.</source>
+        <translation>Ein angehakter Wert übernimmt den Wert aus %1, ein nicht angehakter behält den des Fensters. Übernehmen führt die angehakten Werte in einem Schritt ein, und Speichern schreibt sie in %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds the same party, inventory and money as the window: there is nothing to take from it.</source>
+        <translation>„%1“ enthält dieselbe Gruppe, dasselbe Inventar und dasselbe Geld wie das Fenster: Es gibt nichts daraus zu übernehmen.</translation>
+    </message>
+    <message>
+        <source>Take from %1</source>
+        <translation>Übernahme aus %1</translation>
+    </message>
+    <message>
+        <source>&amp;Check Every Value of %1</source>
+        <translation>Alle Werte von %1 &amp;anhaken</translation>
+    </message>
+    <message>
+        <source>Un&amp;check Every Value of %1</source>
+        <translation>Haken bei allen Werten von %1 &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>Check the Whole &amp;Inventory</source>
+        <translation>Das ganze &amp;Inventar anhaken</translation>
+    </message>
+    <message>
+        <source>Uncheck the Whole &amp;Inventory</source>
+        <translation>Haken beim ganzen &amp;Inventar entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>Ü&amp;bernehmen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Another program, most often the emulator, changed %1: %n value(s) changed there.</source>
+        <translation>
+            <numerusform>Ein anderes Programm, meist der Emulator, hat %1 geändert: %n Wert hat sich dort geändert.</numerusform>
+            <numerusform>Ein anderes Programm, meist der Emulator, hat %1 geändert: %n Werte haben sich dort geändert.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>After Keep My Edits, Save would write %n value(s) over the file&apos;s.</source>
+        <translation>
+            <numerusform>Nach „Änderungen behalten“ würde Speichern %n Wert über den der Datei schreiben.</numerusform>
+            <numerusform>Nach „Änderungen behalten“ würde Speichern %n Werte über die der Datei schreiben.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -28,13 +28,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>The emulator saved into %1: %n value(s) changed there.</source>
-        <translation>
-            <numerusform>The emulator saved into %1: 1 value changed there.</numerusform>
-            <numerusform>The emulator saved into %1: %n values changed there.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Merge keeps your %n edit(s).</source>
         <translation>
             <numerusform>Merge keeps your edit.</numerusform>
@@ -74,6 +67,20 @@
         <translation>
             <numerusform>the clipboard holds %n inventory; copy only the one to paste</numerusform>
             <numerusform>the clipboard holds %n inventories; copy only the one to paste</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Another program, most often the emulator, changed %1: %n value(s) changed there.</source>
+        <translation>
+            <numerusform>Another program, most often the emulator, changed %1: 1 value changed there.</numerusform>
+            <numerusform>Another program, most often the emulator, changed %1: %n values changed there.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>After Keep My Edits, Save would write %n value(s) over the file&apos;s.</source>
+        <translation>
+            <numerusform>After Keep My Edits, Save would write 1 value over the file&apos;s.</numerusform>
+            <numerusform>After Keep My Edits, Save would write %n values over the file&apos;s.</numerusform>
         </translation>
     </message>
 </context>

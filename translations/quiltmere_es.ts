@@ -31,6 +31,14 @@
         <source>Merge</source>
         <translation>Fusión</translation>
     </message>
+    <message>
+        <source>Differences</source>
+        <translation>Aplicación de diferencias</translation>
+    </message>
+    <message>
+        <source>Take Back</source>
+        <translation>Vuelta a los valores del archivo</translation>
+    </message>
 </context>
 <context>
     <name>EditorWindow</name>
@@ -357,13 +365,6 @@ Save your edits over them, or cancel and keep your edits in the editor?</source>
         <source>File Changed on Disk</source>
         <translation>Archivo modificado en el disco</translation>
     </message>
-    <message numerus="yes">
-        <source>The emulator saved into %1: %n value(s) changed there.</source>
-        <translation>
-            <numerusform>El emulador guardó en %1: allí cambió %n valor.</numerusform>
-            <numerusform>El emulador guardó en %1: allí cambiaron %n valores.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Nothing is edited in the window; Merge or Reload shows the file&apos;s values.</source>
         <translation>No hay nada editado en la ventana; Fusionar o Recargar muestra los valores del archivo.</translation>
@@ -525,6 +526,106 @@ Save your edits over them, or cancel and keep your edits in the editor?</source>
     <message>
         <source>The inventory was pasted as its bytes hold it, but the words beside them said otherwise: %1.</source>
         <translation>El inventario se pegó tal como lo contienen sus bytes, pero las palabras junto a ellos decían otra cosa: %1.</translation>
+    </message>
+    <message>
+        <source>Could not compare with &quot;%1&quot;:
+%2.
+
+Nothing in the editor changed.</source>
+        <translation>No se pudo comparar con «%1»:
+%2.
+
+No ha cambiado nada en el editor.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Bytes the window does not show, %1</source>
+        <translation>Bytes no mostrados, %1</translation>
+    </message>
+    <message>
+        <source>A checked value takes the file&apos;s value; an unchecked one keeps the window&apos;s. To begin with, the values changed only in the file are checked. Apply takes the choices in as one step.</source>
+        <translation>Un valor marcado toma el valor del archivo; uno sin marcar conserva el de la ventana. Al principio están marcados los valores que solo cambiaron en el archivo. Aplicar incorpora la elección en un solo paso.</translation>
+    </message>
+    <message>
+        <source>Show &amp;Changes…</source>
+        <translation>Mostrar &amp;cambios…</translation>
+    </message>
+    <message>
+        <source>Changes: %1</source>
+        <translation>Cambios: %1</translation>
+    </message>
+    <message>
+        <source>Save would write each of these values over the file&apos;s. A checked value takes the file&apos;s value back; Apply does so as one step.</source>
+        <translation>Guardar escribiría cada uno de estos valores encima del del archivo. Un valor marcado vuelve a tomar el valor del archivo; Aplicar lo hace en un solo paso.</translation>
+    </message>
+    <message>
+        <source>Save would change nothing in &quot;%1&quot;: the window holds what the file holds.</source>
+        <translation>Guardar no cambiaría nada en «%1»: la ventana contiene lo mismo que el archivo.</translation>
+    </message>
+    <message>
+        <source>Changed both in the file and in the window</source>
+        <translation>Cambiado tanto en el archivo como en la ventana</translation>
+    </message>
+    <message>
+        <source>&amp;Compare With…</source>
+        <translation>C&amp;omparar con…</translation>
+    </message>
+    <message>
+        <source>Compare With %1</source>
+        <translation>Comparación con %1</translation>
+    </message>
+    <message>
+        <source>In %1</source>
+        <translation>En %1</translation>
+    </message>
+    <message>
+        <source>A checked value takes the value of %1; an unchecked one keeps the window&apos;s. Apply takes the checked values in as one step, and Save writes them into %2.</source>
+        <translation>Un valor marcado toma el valor de %1; uno sin marcar conserva el de la ventana. Aplicar incorpora los valores marcados en un solo paso, y Guardar los escribe en %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds the same party, inventory and money as the window: there is nothing to take from it.</source>
+        <translation>«%1» contiene el mismo grupo, el mismo inventario y el mismo dinero que la ventana: no hay nada que tomar de él.</translation>
+    </message>
+    <message>
+        <source>Take from %1</source>
+        <translation>Toma de %1</translation>
+    </message>
+    <message>
+        <source>&amp;Check Every Value of %1</source>
+        <translation>&amp;Marcar todos los valores de %1</translation>
+    </message>
+    <message>
+        <source>Un&amp;check Every Value of %1</source>
+        <translation>&amp;Desmarcar todos los valores de %1</translation>
+    </message>
+    <message>
+        <source>Check the Whole &amp;Inventory</source>
+        <translation>Marcar todo el &amp;inventario</translation>
+    </message>
+    <message>
+        <source>Uncheck the Whole &amp;Inventory</source>
+        <translation>Desmarcar todo el &amp;inventario</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Aplicar</translation>
+    </message>
+    <message numerus="yes">
+        <source>Another program, most often the emulator, changed %1: %n value(s) changed there.</source>
+        <translation>
+            <numerusform>Otro programa, casi siempre el emulador, modificó %1: allí cambió %n valor.</numerusform>
+            <numerusform>Otro programa, casi siempre el emulador, modificó %1: allí cambiaron %n valores.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>After Keep My Edits, Save would write %n value(s) over the file&apos;s.</source>
+        <translation>
+            <numerusform>Tras «Conservar mis cambios», Guardar escribiría %n valor encima del del archivo.</numerusform>
+            <numerusform>Tras «Conservar mis cambios», Guardar escribiría %n valores encima de los del archivo.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

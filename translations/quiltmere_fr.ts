@@ -31,6 +31,14 @@
         <source>Merge</source>
         <translation>Fusion</translation>
     </message>
+    <message>
+        <source>Differences</source>
+        <translation>Application des différences</translation>
+    </message>
+    <message>
+        <source>Take Back</source>
+        <translation>Retour aux valeurs du fichier</translation>
+    </message>
 </context>
 <context>
     <name>EditorWindow</name>
@@ -357,13 +365,6 @@ Enregistrer vos modifications par-dessus, ou annuler et garder vos modifications
         <source>File Changed on Disk</source>
         <translation>Fichier modifié sur le disque</translation>
     </message>
-    <message numerus="yes">
-        <source>The emulator saved into %1: %n value(s) changed there.</source>
-        <translation>
-            <numerusform>L’émulateur a sauvegardé dans %1&#xa0;: %n valeur y a changé.</numerusform>
-            <numerusform>L’émulateur a sauvegardé dans %1&#xa0;: %n valeurs y ont changé.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Nothing is edited in the window; Merge or Reload shows the file&apos;s values.</source>
         <translation>Rien n’est modifié dans la fenêtre&#xa0;; Fusionner ou Recharger affiche les valeurs du fichier.</translation>
@@ -525,6 +526,106 @@ Enregistrer vos modifications par-dessus, ou annuler et garder vos modifications
     <message>
         <source>The inventory was pasted as its bytes hold it, but the words beside them said otherwise: %1.</source>
         <translation>L’inventaire a été collé tel que ses octets le contiennent, mais les mots à côté disaient autre chose&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Could not compare with &quot;%1&quot;:
+%2.
+
+Nothing in the editor changed.</source>
+        <translation>Impossible de comparer avec «&#xa0;%1&#xa0;»&#xa0;:
+%2.
+
+Rien n’a changé dans l’éditeur.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Bytes the window does not show, %1</source>
+        <translation>Octets non affichés, %1</translation>
+    </message>
+    <message>
+        <source>A checked value takes the file&apos;s value; an unchecked one keeps the window&apos;s. To begin with, the values changed only in the file are checked. Apply takes the choices in as one step.</source>
+        <translation>Une valeur cochée prend la valeur du fichier&#xa0;; une valeur non cochée garde celle de la fenêtre. Au départ, les valeurs modifiées uniquement dans le fichier sont cochées. Appliquer prend en compte les choix en une seule étape.</translation>
+    </message>
+    <message>
+        <source>Show &amp;Changes…</source>
+        <translation>Afficher les &amp;modifications…</translation>
+    </message>
+    <message>
+        <source>Changes: %1</source>
+        <translation>Modifications&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Save would write each of these values over the file&apos;s. A checked value takes the file&apos;s value back; Apply does so as one step.</source>
+        <translation>Enregistrer écrirait chacune de ces valeurs par-dessus celle du fichier. Une valeur cochée reprend la valeur du fichier&#xa0;; Appliquer le fait en une seule étape.</translation>
+    </message>
+    <message>
+        <source>Save would change nothing in &quot;%1&quot;: the window holds what the file holds.</source>
+        <translation>Enregistrer ne changerait rien à «&#xa0;%1&#xa0;»&#xa0;: la fenêtre contient ce que contient le fichier.</translation>
+    </message>
+    <message>
+        <source>Changed both in the file and in the window</source>
+        <translation>Modifiée à la fois dans le fichier et dans la fenêtre</translation>
+    </message>
+    <message>
+        <source>&amp;Compare With…</source>
+        <translation>Com&amp;parer avec…</translation>
+    </message>
+    <message>
+        <source>Compare With %1</source>
+        <translation>Comparaison avec %1</translation>
+    </message>
+    <message>
+        <source>In %1</source>
+        <translation>Dans %1</translation>
+    </message>
+    <message>
+        <source>A checked value takes the value of %1; an unchecked one keeps the window&apos;s. Apply takes the checked values in as one step, and Save writes them into %2.</source>
+        <translation>Une valeur cochée prend la valeur de %1&#xa0;; une valeur non cochée garde celle de la fenêtre. Appliquer intègre les valeurs cochées en une seule étape, et Enregistrer les écrit dans %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds the same party, inventory and money as the window: there is nothing to take from it.</source>
+        <translation>«&#xa0;%1&#xa0;» contient la même équipe, le même inventaire et le même argent que la fenêtre&#xa0;: il n’y a rien à en reprendre.</translation>
+    </message>
+    <message>
+        <source>Take from %1</source>
+        <translation>Reprise de %1</translation>
+    </message>
+    <message>
+        <source>&amp;Check Every Value of %1</source>
+        <translation>&amp;Cocher toutes les valeurs de %1</translation>
+    </message>
+    <message>
+        <source>Un&amp;check Every Value of %1</source>
+        <translation>&amp;Décocher toutes les valeurs de %1</translation>
+    </message>
+    <message>
+        <source>Check the Whole &amp;Inventory</source>
+        <translation>Cocher tout l’&amp;inventaire</translation>
+    </message>
+    <message>
+        <source>Uncheck the Whole &amp;Inventory</source>
+        <translation>Décocher tout l’&amp;inventaire</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Appliquer</translation>
+    </message>
+    <message numerus="yes">
+        <source>Another program, most often the emulator, changed %1: %n value(s) changed there.</source>
+        <translation>
+            <numerusform>Un autre programme, le plus souvent l’émulateur, a modifié %1&#xa0;: %n valeur y a changé.</numerusform>
+            <numerusform>Un autre programme, le plus souvent l’émulateur, a modifié %1&#xa0;: %n valeurs y ont changé.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>After Keep My Edits, Save would write %n value(s) over the file&apos;s.</source>
+        <translation>
+            <numerusform>Après «&#xa0;Garder mes modifications&#xa0;», Enregistrer écrirait %n valeur par-dessus celle du fichier.</numerusform>
+            <numerusform>Après «&#xa0;Garder mes modifications&#xa0;», Enregistrer écrirait %n valeurs par-dessus celles du fichier.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,14 @@
         <source>Merge</source>
         <translation>マージ</translation>
     </message>
+    <message>
+        <source>Differences</source>
+        <translation>相違点の適用</translation>
+    </message>
+    <message>
+        <source>Take Back</source>
+        <translation>ファイルの値に戻す</translation>
+    </message>
 </context>
 <context>
     <name>EditorWindow</name>
@@ -353,12 +361,6 @@ Save your edits over them, or cancel and keep your edits in the editor?</source>
         <source>File Changed on Disk</source>
         <translation>ディスク上のファイルが変更されました</translation>
     </message>
-    <message numerus="yes">
-        <source>The emulator saved into %1: %n value(s) changed there.</source>
-        <translation>
-            <numerusform>エミュレーターが %1 にセーブしました: %n 個の値が変更されています。</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Nothing is edited in the window; Merge or Reload shows the file&apos;s values.</source>
         <translation>ウィンドウでは何も編集されていません。マージまたは再読み込みでファイルの値を表示します。</translation>
@@ -514,6 +516,104 @@ Save your edits over them, or cancel and keep your edits in the editor?</source>
     <message>
         <source>The inventory was pasted as its bytes hold it, but the words beside them said otherwise: %1.</source>
         <translation>持ち物はバイトの内容どおりに貼り付けましたが、添えられた文字の値は異なっていました: %1。</translation>
+    </message>
+    <message>
+        <source>Could not compare with &quot;%1&quot;:
+%2.
+
+Nothing in the editor changed.</source>
+        <translation>「%1」と比較できませんでした:
+%2。
+
+エディターの内容は変わっていません。</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%2の%1</translation>
+    </message>
+    <message>
+        <source>Bytes the window does not show, %1</source>
+        <translation>%1の表示されないバイト</translation>
+    </message>
+    <message>
+        <source>A checked value takes the file&apos;s value; an unchecked one keeps the window&apos;s. To begin with, the values changed only in the file are checked. Apply takes the choices in as one step.</source>
+        <translation>チェックした値はファイルの値になり、チェックしない値はウィンドウの値のままです。最初はファイル側だけで変更された値にチェックが入っています。「適用」で選択を 1 つの操作として取り込みます。</translation>
+    </message>
+    <message>
+        <source>Show &amp;Changes…</source>
+        <translation>変更を表示(&amp;C)…</translation>
+    </message>
+    <message>
+        <source>Changes: %1</source>
+        <translation>変更: %1</translation>
+    </message>
+    <message>
+        <source>Save would write each of these values over the file&apos;s. A checked value takes the file&apos;s value back; Apply does so as one step.</source>
+        <translation>保存すると、これらの値がそれぞれファイルの値に上書きされます。チェックした値はファイルの値に戻ります。「適用」でそれを 1 つの操作として行います。</translation>
+    </message>
+    <message>
+        <source>Save would change nothing in &quot;%1&quot;: the window holds what the file holds.</source>
+        <translation>保存しても「%1」は何も変わりません。ウィンドウの内容はファイルと同じです。</translation>
+    </message>
+    <message>
+        <source>Changed both in the file and in the window</source>
+        <translation>ファイルとウィンドウの両方で変更されています</translation>
+    </message>
+    <message>
+        <source>&amp;Compare With…</source>
+        <translation>比較(&amp;C)…</translation>
+    </message>
+    <message>
+        <source>Compare With %1</source>
+        <translation>%1 との比較</translation>
+    </message>
+    <message>
+        <source>In %1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>A checked value takes the value of %1; an unchecked one keeps the window&apos;s. Apply takes the checked values in as one step, and Save writes them into %2.</source>
+        <translation>チェックした値は %1 の値になり、チェックしない値はウィンドウの値のままです。「適用」でチェックした値を 1 つの操作として取り込み、保存で %2 に書き込みます。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds the same party, inventory and money as the window: there is nothing to take from it.</source>
+        <translation>「%1」のパーティ、持ち物、所持金はウィンドウと同じです。取り込むものはありません。</translation>
+    </message>
+    <message>
+        <source>Take from %1</source>
+        <translation>%1 からの取り込み</translation>
+    </message>
+    <message>
+        <source>&amp;Check Every Value of %1</source>
+        <translation>%1 の値をすべてチェック(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Un&amp;check Every Value of %1</source>
+        <translation>%1 の値のチェックをすべて外す(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Check the Whole &amp;Inventory</source>
+        <translation>持ち物をすべてチェック(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Uncheck the Whole &amp;Inventory</source>
+        <translation>持ち物のチェックをすべて外す(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>適用(&amp;A)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Another program, most often the emulator, changed %1: %n value(s) changed there.</source>
+        <translation>
+            <numerusform>別のプログラム（たいていはエミュレーター）が %1 を変更しました: %n 個の値が変更されています。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>After Keep My Edits, Save would write %n value(s) over the file&apos;s.</source>
+        <translation>
+            <numerusform>「編集を保持」の後に保存すると、%n 個の値がファイルに上書きされます。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

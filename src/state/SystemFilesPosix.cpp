@@ -296,11 +296,25 @@ std::unique_ptr<FileNotices> SystemFileNotices() {
 Opened SystemFiles::Open(const std::filesystem::path& path, Access access) {
     // O_NONBLOCK: a FIFO put in the file's place opens at once instead of
     // waiting for a writer; the checks on the handle then refuse it.
-    const int flags = (access == Access::Read ? O_RDONLY : O_RDWR) | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-    int fd;
-    do {
-        fd = ::open(path.c_str(), flags);
-    } while (fd < 0 && errno == EINTR);
+    int flags = (access == Access::Read ? O_RDONLY : O_RDWR) | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    const auto openWith = [&path](int withFlags) {
+        int fd;
+        do {
+            fd = ::open(path.c_str(), withFlags);
+        } while (fd < 0 && errno == EINTR);
+        return fd;
+    };
+#ifdef O_NOATIME
+    // A read leaves the time the file was last read as it was, where the
+    // system lets the program (on the user's own files): looking at another
+    // slot changes nothing of it. Another user's file is read as any reader
+    // reads it.
+    if (access == Access::Read) flags |= O_NOATIME;
+    int fd = openWith(flags);
+    if (fd < 0 && errno == EPERM && access == Access::Read) fd = openWith(flags & ~O_NOATIME);
+#else
+    int fd = openWith(flags);
+#endif
     if (fd < 0) {
         const int error = errno;
         const OpenProblem problem = error == ENOENT ? OpenProblem::NotFound

@@ -122,8 +122,22 @@ Opened SystemFiles::Open(const std::filesystem::path& path, Access access) {
     // read-back) tell when it wrote in between.
     const DWORD rights = access == Access::Read ? GENERIC_READ : GENERIC_READ | GENERIC_WRITE;
     const DWORD sharing = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
-    const HANDLE handle =
-        ::CreateFileW(path.c_str(), rights, sharing, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const auto open = [&path, sharing](DWORD withRights) {
+        return ::CreateFileW(path.c_str(), withRights, sharing, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    };
+    HANDLE handle = INVALID_HANDLE_VALUE;
+    if (access == Access::Read) {
+        // A read leaves the time the file was last read as it was, where the
+        // system lets the program change the file's times (SetFileTime with
+        // all ones, before the first read): looking at another slot changes
+        // nothing of it. Otherwise the file is read as any reader reads it.
+        handle = open(rights | FILE_WRITE_ATTRIBUTES);
+        if (handle != INVALID_HANDLE_VALUE) {
+            const FILETIME unchanged{0xFFFFFFFF, 0xFFFFFFFF};
+            (void)::SetFileTime(handle, nullptr, &unchanged, nullptr);
+        }
+    }
+    if (handle == INVALID_HANDLE_VALUE) handle = open(rights);
     if (handle == INVALID_HANDLE_VALUE) {
         const DWORD error = ::GetLastError();
         OpenProblem problem = OpenProblem::Other;

@@ -126,24 +126,62 @@ TEST(MergeOfANewState, KeepsEachEditAndTakesInEverythingElse) {
     EXPECT_EQ(merged.conflicts, 1u);
 }
 
-// The bytes no control shows are merged byte by byte: one changed here and
-// another of the same member changed there are both kept, without a conflict.
-TEST(MergeOfUnshownBytes, TakesEachByteFromWhereItChanged) {
+// The bytes no control shows are one value per member: one changed here and
+// another of the same member changed there are a conflict, and the window's
+// bytes stay together, never a mix of both sides.
+TEST(MergeOfUnshownBytes, TakesThemAsOneValuePerMember) {
     Bytes base = test::MakeStateBytes(600, 5);
     Bytes here = base, file = base;
     here[InRecord(3, field::Unknown1)] ^= 0x01;
     file[InRecord(3, field::Tail) + 18] ^= 0x02;
-    Bytes want = base;
-    want[InRecord(3, field::Unknown1)] = here[InRecord(3, field::Unknown1)];
-    want[InRecord(3, field::Tail) + 18] = file[InRecord(3, field::Tail) + 18];
 
     const Merged merged = Merge(RegionsIn(base), RegionsIn(file), RegionsIn(here));
-    EXPECT_TRUE(merged.regions == RegionsIn(want));
-    EXPECT_EQ(merged.kept, 1u) << "the member's unshown bytes still differ from the file, counted once";
-    EXPECT_EQ(merged.conflicts, 0u);
+    Bytes want = file;
+    std::copy_n(here.begin() + static_cast<std::ptrdiff_t>(InRecord(3, 0)), kRecordSize,
+                want.begin() + static_cast<std::ptrdiff_t>(InRecord(3, 0)));
+    EXPECT_TRUE(merged.regions == RegionsIn(want)) << test::Differences(want, base);
+    EXPECT_EQ(merged.kept, 1u) << "the member's unshown bytes, counted once";
+    EXPECT_EQ(merged.conflicts, 1u);
     const std::vector<DifferenceRow> rows = DifferenceRows(RegionsIn(base), RegionsIn(file), RegionsIn(here));
     ASSERT_EQ(rows.size(), 1u);
-    EXPECT_FALSE(rows[0].conflict);
+    EXPECT_TRUE(rows[0].conflict);
+}
+
+// A pasted member is the player's edit of the whole record: where the file
+// changed that member too, every difference in it is a conflict and the
+// pasted record stays whole; where it did not, the paste stays as well.
+TEST(MergeOfAPastedMember, KeepsTheRecordWhole) {
+    Bytes base = test::MakeStateBytes(600, 6);
+    // A 16-bit value among the unshown bytes: 0x0100 here before, pasted as
+    // 0x0101, and 0x0200 in the file.
+    base[InRecord(2, field::Tail)] = 0x00, base[InRecord(2, field::Tail) + 1] = 0x01;
+    Bytes here = base, file = base;
+    here[InRecord(2, field::Tail)] = 0x01;
+    here[InRecord(2, field::Atk)] ^= 0x20;
+    file[InRecord(2, field::Tail) + 1] = 0x02;
+    file[InRecord(2, field::Def)] ^= 0x10;  // a field the paste left as it was
+    file[InRecord(4, field::Def)] ^= 0x10;  // another member, which comes in
+    WholeMembers pasted;
+    pasted.set(1);
+
+    const Merged merged = Merge(RegionsIn(base), RegionsIn(file), RegionsIn(here), pasted);
+    EXPECT_TRUE(std::equal(here.begin() + static_cast<std::ptrdiff_t>(InRecord(2, 0)),
+                           here.begin() + static_cast<std::ptrdiff_t>(InRecord(2, kRecordSize)),
+                           merged.regions.party.begin() + static_cast<std::ptrdiff_t>(InRecord(2, 0) - kPartyOffset)))
+        << "the pasted record, whole";
+    EXPECT_EQ(merged.regions.party[InRecord(4, field::Def) - kPartyOffset], file[InRecord(4, field::Def)]);
+    EXPECT_EQ(merged.conflicts, merged.kept) << "every difference in the member is a conflict";
+    EXPECT_EQ(merged.kept, 3u) << "Atk, Def and the unshown bytes";
+
+    // Byte by byte, the same paste would have made 0x0201 without a
+    // conflict; merged as fields, Def would have come in.
+    const Merged loose = Merge(RegionsIn(base), RegionsIn(file), RegionsIn(here));
+    EXPECT_EQ(loose.regions.party[InRecord(2, field::Def) - kPartyOffset], file[InRecord(2, field::Def)]);
+
+    // A file that left the member alone: the paste stays, no conflict.
+    const Merged untouched = Merge(RegionsIn(base), RegionsIn(base), RegionsIn(here), pasted);
+    EXPECT_TRUE(untouched.regions == RegionsIn(here));
+    EXPECT_EQ(untouched.conflicts, 0u);
 }
 
 }  // namespace

@@ -370,7 +370,7 @@ TEST(CarryMenu, FollowsUndoAndRedoAndWaitsForALoad) {
     EditorDriver editor;
     auto* menu = editor.Find<QMenu>("mnuEdit");
     const QList<QAction*> actions = menu->actions();
-    ASSERT_EQ(actions.size(), 7);
+    ASSERT_EQ(actions.size(), 9);
     EXPECT_EQ(actions[0]->objectName(), "mnuEditUndo");
     EXPECT_EQ(actions[1]->objectName(), "mnuEditRedo");
     EXPECT_TRUE(actions[2]->isSeparator());
@@ -408,6 +408,8 @@ TEST(CarryMenu, FollowsUndoAndRedoAndWaitsForALoad) {
 
     editor.LoadThroughDialog(test::QPath(dir.File("menu.st0", test::MakePartyFile())));
     for (int i = 3; i < 7; ++i) EXPECT_TRUE(actions[i]->isEnabled()) << actions[i]->objectName().toStdString();
+    EXPECT_TRUE(actions[7]->isSeparator());
+    EXPECT_EQ(actions[8]->objectName(), "mnuEditChanges") << "Show Changes after them";
 }
 
 }  // namespace

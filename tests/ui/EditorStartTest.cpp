@@ -141,6 +141,7 @@ TEST_P(EditorStart, MenusCarryTheirAccessKeysAndShortcuts) {
         {"mnuFileLoad", "&Load", QKeySequence("Ctrl+L"), true},
         {"mnuFileReload", "&Reload", QKeySequence("F5"), false},
         {"mnuFileSave", "&Save", QKeySequence("Ctrl+S"), false},
+        {"mnuFileCompare", "&Compare With…", QKeySequence(), false},
         {"mnuFileExit", "&Exit", QKeySequence(), true},
         {"mnuFileAbout", "&About", QKeySequence(), true},
     };

@@ -128,7 +128,8 @@ TEST_F(FollowFile, WithEditsShowsABarThatKeepsTheFocusAndListsWhatDiffers) {
     test::WriteBytes(path, theirs);
 
     ASSERT_TRUE(Eventually([&] { return Notice() != nullptr; })) << "the bar comes up";
-    EXPECT_EQ(NoticeText(), "The emulator saved into follow.st1: 2 values changed there. Merge keeps your edit.");
+    EXPECT_EQ(NoticeText(), "Another program, most often the emulator, changed follow.st1: 2 values changed there. "
+                            "Merge keeps your edit. After Keep My Edits, Save would write 3 values over the file's.");
     EXPECT_EQ(Notice()->window(), &editor.window()) << "inside the editor's window";
     EXPECT_EQ(QApplication::activeWindow(), &editor.window()) << "the editor stays the active window";
     EXPECT_EQ(QApplication::focusWidget(), box) << "the box being typed into keeps the focus";
@@ -157,7 +158,7 @@ TEST_F(FollowFile, WithEditsShowsABarThatKeepsTheFocusAndListsWhatDiffers) {
             QTest::keyClick(table, Qt::Key_Escape);
         });
     ASSERT_TRUE(listed);
-    EXPECT_EQ(rows, (std::vector<std::string>{"Chr #2 HP (right)|3333|1002||", "Chr #2 Atk|34|77||",
+    EXPECT_EQ(rows, (std::vector<std::string>{"HP (right), Chr #2|3333|1002||", "Atk, Chr #2|34|77||",
                                               "Item #5|99-Mithril|45-Mirror||"}));
     EXPECT_EQ(editor.window().focusWidget(), box) << "the box keeps the focus in the window";
 
@@ -233,7 +234,7 @@ TEST_F(FollowFile, ARemovedFileIsToldOfWithOnlyKeepAndSaveThenFails) {
     EXPECT_NE(NoticeText().find("the file does not exist. Your edits stay in the window"), std::string::npos)
         << NoticeText();
     for (const char* button : {"cmdMerge", "cmdReload", "cmdDifferences", "cmdClose"}) {
-        EXPECT_FALSE(Notice()->findChild<QPushButton*>(button)->isVisible()) << button << ": there is nothing to take in";
+        EXPECT_EQ(Notice()->findChild<QPushButton*>(button), nullptr) << button << ": there is nothing to take in";
     }
     QTest::mouseClick(Notice()->findChild<QPushButton*>("cmdKeep"), Qt::LeftButton);
     EXPECT_EQ(editor.Text("txtAtk"), "77");

@@ -191,9 +191,10 @@ TEST_P(InLanguage, EachAccessKeyReachesOneCommand) {
             expectDistinct(menu->objectName(), entries);
         }
     }
-    const QList<QPushButton*> buttons = editor.Find<QWidget>("NoticeBar")->findChildren<QPushButton*>();
-    EXPECT_FALSE(buttons.isEmpty());
-    for (const QPushButton* button : buttons) bar << button->text();
+    // The bar's answers, the window's actions "cmdMerge" and the others.
+    const QList<QAction*> answers = editor.window().findChildren<QAction*>(QRegularExpression(QStringLiteral("^cmd")));
+    EXPECT_GE(answers.size(), 5);
+    for (const QAction* answer : answers) bar << answer->text();
     expectDistinct(QStringLiteral("the menu bar and the notice bar"), bar);
 }
 
@@ -228,7 +229,7 @@ TEST(PluralForms, OfTheLanguageTakeTheCount) {
         const Translation translation(QString::fromUtf8(c.language));
         Merged merged;
         merged.changedThere = c.changed;
-        const QString text = Messages::FileChanged(QStringLiteral("slot.st0"), merged, false);
+        const QString text = Messages::FileChanged(QStringLiteral("slot.st0"), merged, false, 0);
         EXPECT_TRUE(text.contains(QString::fromUtf8(c.says))) << c.language << " " << c.changed << ": " << text.toStdString();
     }
 }

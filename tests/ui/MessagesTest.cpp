@@ -53,6 +53,11 @@ const Wording kWordings[] = {
     {"not_regular", FileTask::Load, Refused(Failed(FileStep::Facts, FailureKind::NotRegular)), "it is not a regular file"},
     {"too_short", FileTask::Load, Refused(Failed(FileStep::Facts, FailureKind::TooShort, {}, Region::None, 300)),
      "the file is too short to be a state file (300 bytes; at least 529 are needed)"},
+    {"compare_too_short", FileTask::Compare,
+     Refused(Failed(FileStep::Facts, FailureKind::TooShort, {}, Region::None, 100)),
+     "the file is too short to be a state file (100 bytes; at least 529 are needed)"},
+    {"compare_read", FileTask::Compare, Refused(Failed(FileStep::Read, FailureKind::SystemError, kWords)),
+     "the file could not be read: Permission denied"},
     {"cut_short_while_read", FileTask::Save, Refused(Failed(FileStep::Read, FailureKind::TooShort, {}, Region::None, 17)),
      "the file is too short to be a state file (17 bytes; at least 529 are needed)"},
     {"read", FileTask::Load, Refused(Failed(FileStep::Read, FailureKind::SystemError, kWords)),
@@ -131,6 +136,10 @@ TEST_P(FailureMessage, SaysWhatWentWrongInOneSentence) {
             break;
         case FileTask::Merge:
             expected = QStringLiteral("Could not merge \"%1\":\n%2.\n\nYour changes are still in the editor.")
+                           .arg(shown, reason);
+            break;
+        case FileTask::Compare:
+            expected = QStringLiteral("Could not compare with \"%1\":\n%2.\n\nNothing in the editor changed.")
                            .arg(shown, reason);
             break;
         case FileTask::Save:
@@ -221,21 +230,29 @@ TEST(DifferencesInWords, OneLineEachInTheirOrderInTheNoticeAndInSavesQuestion) {
     EXPECT_EQ(Messages::InFile("58"), "In the file: 58");
 }
 
-// The Differences window's cells: the name, both values, and the value
-// before only for a value changed on both sides.
-TEST(DifferenceTable, NamesTheValueAndGivesTheBaseOnlyForAConflict) {
-    const std::vector<DifferenceRow> rows{{{Kind::Field, 2, "HPR", 0, 3333, 468}, true, 1002},
-                                          {{Kind::Field, 3, "HeldItem2", 0, 23, 0}, false, 0},
-                                          {{Kind::Unshown, 4, {}, 0, 0, 0}, true, 0},
-                                          {{Kind::Slot, 0, {}, 32, 24, 51}, true, 40},
-                                          {{Kind::Money, 0, {}, 0, 16777215, 58}, false, 0}};
-    const std::vector<QStringList> want{{"Chr #2 HP (right)", "3333", "468", "1002"},
-                                        {"Chr #3 Held Item #2", "23-FenixDn", "0-Nothing", ""},
-                                        {"Chr #4 bytes that the window does not show", "other bytes", "other bytes", "other bytes"},
+// The Differences window's rows: the name, its caption first, both values,
+// the value before only for a value changed on both sides, and the check
+// as chosen.
+TEST(ChoiceTable, NamesTheValueCaptionFirstAndGivesTheBaseOnlyForAConflict) {
+    const std::vector<ValueChoice> choices{{{{Kind::Field, 2, "HPR", 0, 3333, 468}, true, 1002, true}, false},
+                                           {{{Kind::Field, 3, "HeldItem2", 0, 23, 0}, false, 0, false}, true},
+                                           {{{Kind::Unshown, 4, {}, 0, 0, 0}, true, 0, true}, false},
+                                           {{{Kind::Slot, 0, {}, 32, 24, 51}, true, 40, true}, false},
+                                           {{{Kind::Money, 0, {}, 0, 16777215, 58}, false, 0, false}, true}};
+    const std::vector<QStringList> want{{"HP (right), Chr #2", "3333", "468", "1002"},
+                                        {"Held Item #2, Chr #3", "23-FenixDn", "0-Nothing", ""},
+                                        {"Bytes the window does not show, Chr #4", "other bytes", "other bytes", "other bytes"},
                                         {"Item #32", "24-Elixer", "51-Mithril", "40-Bacchus"},
                                         {"Money", "16777215", "58", ""}};
-    EXPECT_EQ(Messages::DifferenceTable(rows, kCaptions), want);
+    const std::vector<CheckRow> rows = Messages::ChoiceTable(choices, kCaptions);
+    ASSERT_EQ(rows.size(), want.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].cells, want[i]) << i;
+        EXPECT_EQ(rows[i].checked, choices[i].take) << i;
+        EXPECT_EQ(rows[i].conflict, choices[i].row.conflict) << i;
+    }
     EXPECT_EQ(Messages::DifferenceHeaders().size(), 4);
+    EXPECT_EQ(Messages::ChangesHeaders().size(), 3);
 }
 
 // What the bar says a merge would do.
@@ -243,34 +260,40 @@ struct MergeWording {
     const char* name;
     std::size_t changedThere, kept, conflicts;
     bool edited;
+    std::size_t keepWouldWrite;
     const char* text;
 };
 void PrintTo(const MergeWording& w, std::ostream* os) { *os << w.name; }
 
 const MergeWording kMergeWordings[] = {
-    {"many_and_a_conflict", 148, 2, 1, true,
-     "The emulator saved into slot.st0: 148 values changed there. Merge keeps your 2 edits; 1 of them was changed "
-     "there too."},
-    {"one_and_one", 1, 1, 0, true, "The emulator saved into slot.st0: 1 value changed there. Merge keeps your edit."},
-    {"edits_apart", 5, 3, 0, true, "The emulator saved into slot.st0: 5 values changed there. Merge keeps your 3 edits."},
-    {"the_one_edit_in_conflict", 5, 1, 1, true,
-     "The emulator saved into slot.st0: 5 values changed there. Merge keeps your edit, which was changed there too."},
-    {"conflicts", 5, 3, 2, true,
-     "The emulator saved into slot.st0: 5 values changed there. Merge keeps your 3 edits; 2 of them were changed "
-     "there too."},
-    {"edits_the_file_holds_too", 4, 0, 0, true,
-     "The emulator saved into slot.st0: 4 values changed there. Your edits hold what the file holds now; Merge takes "
-     "in the rest."},
-    {"nothing_edited_any_more", 4, 0, 0, false,
-     "The emulator saved into slot.st0: 4 values changed there. Nothing is edited in the window; Merge or Reload "
-     "shows the file's values."},
+    {"many_and_a_conflict", 148, 2, 1, true, 150,
+     "Another program, most often the emulator, changed slot.st0: 148 values changed there. Merge keeps your 2 edits; "
+     "1 of them was changed there too. After Keep My Edits, Save would write 150 values over the file's."},
+    {"one_and_one", 1, 1, 0, true, 2,
+     "Another program, most often the emulator, changed slot.st0: 1 value changed there. Merge keeps your edit. After "
+     "Keep My Edits, Save would write 2 values over the file's."},
+    {"edits_apart", 5, 3, 0, true, 8,
+     "Another program, most often the emulator, changed slot.st0: 5 values changed there. Merge keeps your 3 edits. "
+     "After Keep My Edits, Save would write 8 values over the file's."},
+    {"the_one_edit_in_conflict", 5, 1, 1, true, 5,
+     "Another program, most often the emulator, changed slot.st0: 5 values changed there. Merge keeps your edit, "
+     "which was changed there too. After Keep My Edits, Save would write 5 values over the file's."},
+    {"conflicts", 5, 3, 2, true, 6,
+     "Another program, most often the emulator, changed slot.st0: 5 values changed there. Merge keeps your 3 edits; 2 "
+     "of them were changed there too. After Keep My Edits, Save would write 6 values over the file's."},
+    {"edits_the_file_holds_too", 4, 0, 0, true, 1,
+     "Another program, most often the emulator, changed slot.st0: 4 values changed there. Your edits hold what the "
+     "file holds now; Merge takes in the rest. After Keep My Edits, Save would write 1 value over the file's."},
+    {"nothing_edited_any_more", 4, 0, 0, false, 4,
+     "Another program, most often the emulator, changed slot.st0: 4 values changed there. Nothing is edited in the "
+     "window; Merge or Reload shows the file's values."},
 };
 
 class MergeInWords : public testing::TestWithParam<MergeWording> {};
 
 TEST_P(MergeInWords, CountsWhatChangedThereAndWhatStays) {
     const MergeWording& w = GetParam();
-    EXPECT_EQ(Messages::FileChanged("saves/slot.st0", {{}, w.changedThere, w.kept, w.conflicts}, w.edited).toStdString(), w.text);
+    EXPECT_EQ(Messages::FileChanged("saves/slot.st0", {{}, w.changedThere, w.kept, w.conflicts}, w.edited, w.keepWouldWrite).toStdString(), w.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Messages, MergeInWords, testing::ValuesIn(kMergeWordings),

@@ -19,6 +19,8 @@
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
+#include <QStyle>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <map>
 
@@ -162,11 +164,14 @@ TEST_F(Bar, ItsKeysAreNotTheMenus) {
     for (QAction* menu : editor.window().menuBar()->actions()) {
         keys[QKeySequence::mnemonic(menu->text())] = menu->text();
     }
+    // Every answer the window offers on the bar, shown or not.
     for (const char* name : {"cmdMerge", "cmdReload", "cmdKeep", "cmdDifferences", "cmdClose"}) {
-        const QKeySequence key = QKeySequence::mnemonic(Button(name)->text());
+        auto* answer = editor.window().findChild<QAction*>(name);
+        ASSERT_NE(answer, nullptr) << name;
+        const QKeySequence key = QKeySequence::mnemonic(answer->text());
         ASSERT_FALSE(key.isEmpty()) << name;
         EXPECT_EQ(keys.count(key), 0u) << name << " has the key of " << keys[key].toStdString();
-        keys[key] = Button(name)->text();
+        keys[key] = answer->text();
     }
 }
 
@@ -227,7 +232,8 @@ TEST_F(Bar, IsAnAlertToAScreenReader) {
     EXPECT_EQ(spoken->role(), QAccessible::AlertMessage);
     EXPECT_EQ(spoken->text(QAccessible::Name), "File Changed on Disk");
     EXPECT_EQ(spoken->text(QAccessible::Description), bar->Text());
-    EXPECT_TRUE(bar->Text().startsWith("The emulator saved into merge.st1")) << bar->Text().toStdString();
+    EXPECT_TRUE(bar->Text().startsWith("Another program, most often the emulator, changed merge.st1"))
+        << bar->Text().toStdString();
 }
 
 TEST_F(Bar, ShowsTheInformationIconBesideItsNews) {
@@ -249,8 +255,9 @@ TEST_F(Bar, MergeIsOneStepThatUndoAndRedoTakeBackAndBring) {
     theirs[SlotAt(3)] = 99;
     test::WriteBytes(path, theirs);
     ASSERT_TRUE(Eventually([&] { return Shown() != nullptr; }));
-    EXPECT_EQ(Shown()->Text(), "The emulator saved into merge.st1: 3 values changed there. Merge keeps your 2 edits; "
-                               "1 of them was changed there too.");
+    EXPECT_EQ(Shown()->Text().toStdString(),
+              "Another program, most often the emulator, changed merge.st1: 3 values changed there. Merge keeps your 2 "
+              "edits; 1 of them was changed there too. After Keep My Edits, Save would write 4 values over the file's.");
 
     QTest::keyClick(Box("txtAtk"), Qt::Key_M, Qt::AltModifier);
     ASSERT_TRUE(Eventually([&] { return Shown() == nullptr; }));
@@ -330,7 +337,7 @@ TEST_F(Bar, AboutAGoneFileWithNothingEditedSaysNothingOfEditsAndOffersClose) {
     EXPECT_EQ(Shown()->Text(), QStringLiteral("\"%1\" can no longer be read as a state file: the file does not exist.")
                                    .arg(QDir::toNativeSeparators(test::QPath(path))));
     for (const char* name : {"cmdMerge", "cmdReload", "cmdKeep", "cmdDifferences"}) {
-        EXPECT_FALSE(Button(name)->isVisible()) << name;
+        EXPECT_EQ(Button(name), nullptr) << name << " is not offered";
     }
     ASSERT_TRUE(Button("cmdClose")->isVisible());
     editor.Activate();
@@ -346,8 +353,8 @@ Captions SimpleCaptions() {
 }
 
 // `count` differences of every kind, a third of them conflicts.
-std::vector<QStringList> TableOf(int count) {
-    std::vector<DifferenceRow> rows;
+std::vector<CheckRow> TableOf(int count) {
+    std::vector<ValueChoice> rows;
     for (int i = 0; i < count; ++i) {
         Difference d;
         switch (i % 4) {
@@ -356,9 +363,9 @@ std::vector<QStringList> TableOf(int count) {
             case 2: d = {Difference::Kind::Slot, 0, {}, 1 + i % 32, i % 256, (i * 3) % 256}; break;
             default: d = {Difference::Kind::Money, 0, {}, 0, 16'777'215 - i, i}; break;
         }
-        rows.push_back({d, i % 3 == 0, i});
+        rows.push_back({{d, i % 3 == 0, i, i % 2 == 0}, i % 5 == 0});
     }
-    return Messages::DifferenceTable(rows, SimpleCaptions());
+    return Messages::ChoiceTable(rows, SimpleCaptions());
 }
 
 struct ListSize {
@@ -373,8 +380,8 @@ class ListsFit : public testing::TestWithParam<ListSize> {};
 TEST_P(ListsFit, TheDifferencesWindowOnTheScreenScrollingAndClosingWithEscape) {
     test::EditorDriver editor;
     const int count = GetParam().count;
-    DifferencesWindow window(Messages::DifferencesTitle("slot.st0"), Messages::DifferenceHeaders(), TableOf(count),
-                             &editor.window());
+    DifferencesWindow window(Messages::DifferencesTitle("slot.st0"), Messages::DifferencesNote(),
+                             Messages::DifferenceHeaders(), TableOf(count), &editor.window());
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     const QRect screen = window.screen()->availableGeometry();
@@ -429,6 +436,62 @@ TEST_F(Bar, ListsOfAWholeNewStateFit) {
         QTest::keyClick(box, Qt::Key_Escape);
     }));
     EXPECT_EQ(details.count(u'\n') + 1, rows) << "every difference behind Show Details";
+}
+
+// The bar takes a text, an icon and the window's actions: a button for each,
+// named and worded as its action, whose click triggers it. Told the same
+// again, it changes nothing and asks for no layout; other words do.
+TEST(NoticeBarItself, ShowsTheActionsItIsGivenAndLaysOutOnlyWhatChanged) {
+    QWidget window;
+    auto* column = new QVBoxLayout(&window);
+    auto* bar = new NoticeBar(&window);
+    column->addWidget(bar);
+    QAction first(QStringLiteral("&First"), &window);
+    first.setObjectName("cmdFirst");
+    QAction second(QStringLiteral("&Second"), &window);
+    second.setObjectName("cmdSecond");
+    QSignalSpy chosen(&second, &QAction::triggered);
+    const QIcon icon = window.style()->standardIcon(QStyle::SP_MessageBoxInformation);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    EXPECT_TRUE(bar->Tell("News.", icon, {&first, &second}));
+    auto* button = bar->findChild<QPushButton*>("cmdSecond");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), "&Second");
+
+    // Layouts asked for anywhere in the window.
+    struct LayoutCount : QObject {
+        QWidget* window = nullptr;
+        int count = 0;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::LayoutRequest && o->isWidgetType() && static_cast<QWidget*>(o)->window() == window) {
+                ++count;
+            }
+            return false;
+        }
+    } layouts;
+    layouts.window = &window;
+    qApp->installEventFilter(&layouts);
+    // Laid out for the first news, a layout at a time, first.
+    for (int seen = -1; seen != layouts.count;) {
+        seen = layouts.count;
+        QApplication::processEvents();
+    }
+    layouts.count = 0;
+    EXPECT_FALSE(bar->Tell("News.", icon, {&first, &second})) << "nothing changed";
+    QApplication::processEvents();
+    EXPECT_EQ(layouts.count, 0);
+    EXPECT_TRUE(bar->Tell("Other news, at greater length than before, to take another line or two in the bar.", icon,
+                          {&first}));
+    QApplication::processEvents();
+    EXPECT_GT(layouts.count, 0);
+    EXPECT_EQ(bar->findChild<QPushButton*>("cmdSecond"), nullptr) << "an answer no longer offered goes";
+    qApp->removeEventFilter(&layouts);
+
+    bar->Tell("News.", icon, {&first, &second});
+    QTest::mouseClick(bar->findChild<QPushButton*>("cmdSecond"), Qt::LeftButton);
+    EXPECT_EQ(chosen.count(), 1) << "a click triggers the action";
 }
 
 }  // namespace

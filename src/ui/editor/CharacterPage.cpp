@@ -261,4 +261,19 @@ std::vector<QWidget*> CharacterPage::FocusOrder() const {
     return widgets;
 }
 
+std::vector<std::string_view> CharacterPage::FieldOrder() const {
+    std::vector<std::string_view> fields;
+    for (const QWidget* w : FocusOrder()) {
+        const auto box = std::find_if(boxes_.begin(), boxes_.end(), [w](const Box& b) { return b.edit == w; });
+        if (box != boxes_.end()) {
+            fields.push_back(box->fieldName);
+        } else if (w == chkAilments_) {
+            fields.push_back("Status");
+        } else {
+            fields.push_back(w == cboHItem_[0] ? "HeldItem1" : "HeldItem2");
+        }
+    }
+    return fields;
+}
+
 }  // namespace quiltmere

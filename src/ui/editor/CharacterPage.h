@@ -40,6 +40,8 @@ public:
 
     // The page's controls that take the keyboard focus, in reading order.
     std::vector<QWidget*> FocusOrder() const;
+    // The record fields those controls show, in the same order.
+    std::vector<std::string_view> FieldOrder() const;
 
     // Marks the controls whose field of the member on display is among
     // `differences` (between the file and the party data), and unmarks the rest.

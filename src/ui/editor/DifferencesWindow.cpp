@@ -2,6 +2,7 @@
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -9,6 +10,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+
+#include "Messages.h"
 
 namespace quiltmere {
 
@@ -19,40 +22,86 @@ constexpr double kMostOfTheScreen = 0.9;
 
 }  // namespace
 
-DifferencesWindow::DifferencesWindow(const QString& title, const QStringList& headers,
-                                     const std::vector<QStringList>& rows, QWidget* owner)
+DifferencesWindow::DifferencesWindow(const QString& title, const QString& note, const QStringList& headers,
+                                     const std::vector<CheckRow>& rows, QWidget* owner)
     : QDialog(owner) {
     setObjectName("DifferencesWindow");
     setWindowTitle(title);
+
+    auto* noteLabel = new QLabel(note, this);
+    noteLabel->setObjectName("lblNote");
+    noteLabel->setWordWrap(true);
+    noteLabel->setTextFormat(Qt::PlainText);
 
     table_ = new QTableWidget(static_cast<int>(rows.size()), static_cast<int>(headers.size()), this);
     table_->setObjectName("tblDifferences");
     table_->setHorizontalHeaderLabels(headers);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setTabKeyNavigation(false);
     table_->setWordWrap(false);
     table_->verticalHeader()->hide();
     table_->horizontalHeader()->setStretchLastSection(true);
+    noteLabel->setBuddy(table_);
     for (int r = 0; r < table_->rowCount(); ++r) {
-        const QStringList& cells = rows[static_cast<std::size_t>(r)];
-        for (int c = 0; c < table_->columnCount() && c < cells.size(); ++c) {
-            table_->setItem(r, c, new QTableWidgetItem(cells[c]));
+        const CheckRow& row = rows[static_cast<std::size_t>(r)];
+        for (int c = 0; c < table_->columnCount() && c < row.cells.size(); ++c) {
+            auto* item = new QTableWidgetItem(row.cells[c]);
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            if (row.conflict) {
+                // Marked in every cell, and in words for a screen reader.
+                QFont bold = item->font();
+                bold.setBold(true);
+                item->setFont(bold);
+                item->setToolTip(Messages::ConflictNote());
+                item->setData(Qt::AccessibleDescriptionRole, Messages::ConflictNote());
+            }
+            if (c == 0) {
+                // The name cell holds the check, which a screen reader speaks
+                // with the name.
+                item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+                item->setCheckState(row.checked ? Qt::Checked : Qt::Unchecked);
+            }
+            table_->setItem(r, c, item);
         }
     }
     table_->resizeColumnsToContents();
     table_->resizeRowsToContents();
     if (table_->rowCount() > 0) table_->setCurrentCell(0, 0);
+    // Typing a name finds its row, and Space toggles the row's check: both
+    // act on the current cell, which stays in the name column whichever cell
+    // of the row a click chose.
+    connect(table_, &QTableWidget::currentCellChanged, this, [this](int row, int column) {
+        if (row >= 0 && column != 0) table_->setCurrentCell(row, 0);
+    });
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* apply = buttons->addButton(Messages::ApplyButton(), QDialogButtonBox::AcceptRole);
+    apply->setObjectName("cmdApply");
+    QPushButton* close = buttons->addButton(QDialogButtonBox::Close);
+    // Enter in the table presses neither: only Apply's click or its key
+    // changes the window.
+    for (QPushButton* button : {apply, close}) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(noteLabel);
     layout->addWidget(table_);
     layout->addWidget(buttons);
     table_->setFocus();
 
     resize(FittedSize());
+}
+
+std::vector<bool> DifferencesWindow::Checks() const {
+    std::vector<bool> checks;
+    for (int r = 0; r < table_->rowCount(); ++r) checks.push_back(table_->item(r, 0)->checkState() == Qt::Checked);
+    return checks;
 }
 
 void DifferencesWindow::showEvent(QShowEvent* event) {

@@ -1,12 +1,19 @@
-// The window that lists every difference between the file and the editor
-// window in a table: the value, what the file holds, what the window holds
-// and, for a value changed on both sides, what it was before. It fits on the
-// screen whatever the count, scrolls, and Escape closes it.
+// The window that lists values differing between the editor window and
+// another side (the file as another program left it, the file as the window
+// last read it, another state file) in a table, a row for each value: its
+// name, each side's value and, for a value changed on both sides, what it
+// was before. The name cell holds the row's check box: checked takes the
+// other side's value. Typing a name moves to its row, Space toggles the
+// current row's check, Apply (Alt+A) closes the window accepted; Escape and
+// Close close it and change nothing. It fits on the screen whatever the
+// count, and scrolls.
 #pragma once
 
 #include <QDialog>
 #include <QStringList>
 #include <vector>
+
+#include "CheckRow.h"
 
 class QTableWidget;
 
@@ -16,11 +23,14 @@ class DifferencesWindow : public QDialog {
     Q_OBJECT
 
 public:
-    // `rows` hold a cell for each of `headers`.
-    DifferencesWindow(const QString& title, const QStringList& headers, const std::vector<QStringList>& rows,
-                      QWidget* owner);
+    // `rows` hold a cell for each of `headers`; `note` says above the table
+    // what a check means.
+    DifferencesWindow(const QString& title, const QString& note, const QStringList& headers,
+                      const std::vector<CheckRow>& rows, QWidget* owner);
 
     QTableWidget* Table() const { return table_; }
+    // Each row's check as it is now, in the order of the rows.
+    std::vector<bool> Checks() const;
 
 protected:
     void showEvent(QShowEvent* event) override;

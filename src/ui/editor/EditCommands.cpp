@@ -15,6 +15,8 @@ struct Overloaded : Ts... {
 
 // Steps that may take in the next edit of the same value share this id.
 constexpr int kJoiningStep = 1;
+// So do the reloads the program makes on its own.
+constexpr int kAutomaticReload = 2;
 
 // One edit of one value, from `before` to `after`. The control stored the
 // value when the user edited it, so the first redo (QUndoStack::push runs
@@ -57,6 +59,8 @@ protected:
     virtual void Put(const Value& value) = 0;
 
     EditHistory& history_;
+    Value before_;
+    Value after_;
 
 private:
     void Restore(const Value& value) {
@@ -67,8 +71,6 @@ private:
         history_.SetRestoring(wasRestoring);
     }
 
-    Value before_;
-    Value after_;
     int run_;
     bool recorded_ = false;
 };
@@ -126,16 +128,32 @@ private:
     void Put(const QString& value) override { history_.View().ShowMoney(value); }
 };
 
-// One reload or merge of the file: everything the window holds, before and
-// after.
+// One reload or merge of the file, or values the window took from it or
+// from another state file: everything the window holds, before and after. A
+// reload the program made on its own takes in the next one that joins it,
+// and is gone when the window is back to what it showed before.
 class ReloadStep final : public ValueStep<WindowValues> {
 public:
-    ReloadStep(EditHistory& history, const QString& text, const WindowValues& before, const WindowValues& after)
-        : ValueStep(history, text, before, after, EditHistory::Joins::Never) {}
+    ReloadStep(EditHistory& history, const QString& text, const WindowValues& before, const WindowValues& after,
+               bool automatic, bool joins)
+        : ValueStep(history, text, before, after, EditHistory::Joins::Never), automatic_(automatic), joins_(joins) {}
+
+    int id() const override { return automatic_ ? kAutomaticReload : -1; }
+
+    bool mergeWith(const QUndoCommand* other) override {
+        const auto* next = dynamic_cast<const ReloadStep*>(other);
+        if (next == nullptr || !next->joins_) return false;
+        after_ = next->after_;
+        setObsolete(after_ == before_);
+        return true;
+    }
 
 private:
     bool SameValue(const ValueStep&) const override { return false; }
     void Put(const WindowValues& values) override { history_.View().ShowValues(values); }
+
+    bool automatic_;
+    bool joins_;
 };
 
 // One paste of a member's whole record.
@@ -210,19 +228,36 @@ void EditHistory::MoneyEdited(const QString& before, const QString& after) {
     if (before != after) Record(new MoneyStep(*this, before, after));
 }
 
-void EditHistory::Reloaded(const WindowValues& before, const WindowValues& after) {
+void EditHistory::Reloaded(const WindowValues& before, const WindowValues& after, bool automatic, bool joins) {
     EndTyping();
-    if (!(before == after)) Record(new ReloadStep(*this, EditHistory::tr("Reload"), before, after));
+    if (!(before == after)) Record(new ReloadStep(*this, EditHistory::tr("Reload"), before, after, automatic, joins));
 }
 
 void EditHistory::Merged(const WindowValues& before, const WindowValues& after) {
     EndTyping();
-    if (!(before == after)) Record(new ReloadStep(*this, EditHistory::tr("Merge"), before, after));
+    if (!(before == after)) Record(new ReloadStep(*this, EditHistory::tr("Merge"), before, after, false, false));
+}
+
+void EditHistory::Applied(const WindowValues& before, const WindowValues& after) {
+    EndTyping();
+    if (!(before == after)) Record(new ReloadStep(*this, EditHistory::tr("Differences"), before, after, false, false));
+}
+
+void EditHistory::TookBack(const WindowValues& before, const WindowValues& after) {
+    EndTyping();
+    if (!(before == after)) Record(new ReloadStep(*this, EditHistory::tr("Take Back"), before, after, false, false));
+}
+
+void EditHistory::ValuesTaken(const QString& text, const WindowValues& before, const WindowValues& after) {
+    EndTyping();
+    if (!(before == after)) Record(new ReloadStep(*this, text, before, after, false, false));
 }
 
 void EditHistory::MemberPasted(int member, const CharRecord& before, const CharRecord& after) {
     EndTyping();
-    if (before != after) Record(new MemberStep(*this, member, before, after));
+    if (before == after) return;
+    Record(new MemberStep(*this, member, before, after));
+    view_.Pasted(member);
 }
 
 void EditHistory::InventoryPasted(int slot, const Inventory& before, const Inventory& after) {
@@ -239,7 +274,9 @@ void EditHistory::Record(QUndoCommand* step) {
         delete step;
         return;
     }
+    pushing_ = true;
     stack_.push(step);
+    pushing_ = false;
 }
 
 }  // namespace quiltmere

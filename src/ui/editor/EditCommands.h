@@ -51,6 +51,9 @@ public:
     // Shows `values` in place of all the window holds, keeping the member
     // and the slot on display.
     virtual void ShowValues(const WindowValues& values) = 0;
+    // A whole record has been pasted in place of member `member`'s: an edit
+    // of the record as one value.
+    virtual void Pasted(int member) = 0;
 
 protected:
     ~EditView() = default;
@@ -76,16 +79,24 @@ public:
     void MoneyEdited(const QString& before, const QString& after);
     // A reload has shown the file's values `after` in place of `before`: one
     // step, which ends the run of typing. A reload that changed nothing
-    // records nothing.
-    void Reloaded(const WindowValues& before, const WindowValues& after);
+    // records nothing. Reloads the program made on its own (`automatic`)
+    // are one step while each next one `joins` the one before.
+    void Reloaded(const WindowValues& before, const WindowValues& after, bool automatic = false, bool joins = false);
     // A paste has put a whole record in place of member `member`'s, or 32
     // slots in place of the inventory's while slot `slot` was on display:
     // one step, which ends the run of typing. A paste that changed nothing
     // records nothing.
     void MemberPasted(int member, const CharRecord& before, const CharRecord& after);
     void InventoryPasted(int slot, const Inventory& before, const Inventory& after);
-    // The same for a merge of the file's changes with the window's edits.
+    // The same for a merge of the file's changes with the window's edits,
+    // for the choices of the Differences window applied, and for values
+    // taken back from the file (Show Changes).
     void Merged(const WindowValues& before, const WindowValues& after);
+    void Applied(const WindowValues& before, const WindowValues& after);
+    void TookBack(const WindowValues& before, const WindowValues& after);
+    // The same for values the player chose to take from another state file,
+    // named `text` ("Take from slot2.st2").
+    void ValuesTaken(const QString& text, const WindowValues& before, const WindowValues& after);
 
     // The run of typing ends (the focus moved, or a step was undone or
     // redone): the next edit starts a step of its own.
@@ -99,6 +110,9 @@ public:
     // of the user's; the controls that show it must record nothing.
     bool Restoring() const { return restoring_; }
     void SetRestoring(bool restoring) { restoring_ = restoring; }
+    // While a step is being pushed: the history moves, but by no undo or
+    // redo.
+    bool Pushing() const { return pushing_; }
 
 private:
     // Pushes the step, unless a step is being restored.
@@ -109,6 +123,7 @@ private:
     EditView& view_;
     int run_ = 0;
     bool restoring_ = false;
+    bool pushing_ = false;
 };
 
 }  // namespace quiltmere

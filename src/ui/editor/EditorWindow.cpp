@@ -26,7 +26,9 @@
 #include "BusyCursor.h"
 #include "CarryActions.h"
 #include "CharacterPage.h"
+#include "ChoiceWindow.h"
 #include "CommandKeys.h"
+#include "Comparison.h"
 #include "Differences.h"
 #include "DifferencesWindow.h"
 #include "FileFollower.h"
@@ -52,6 +54,10 @@ namespace {
 // While another program writes the file over and over, the window paints
 // what it took in at most this often: 15 times a second.
 constexpr std::chrono::milliseconds kPaintInterval{66};
+
+// The most steps the history holds: the oldest go first, and its memory
+// stays bounded however long the window follows the file.
+constexpr int kHistorySteps = 500;
 
 std::filesystem::path ToPath(const QString& file) { return QFileInfo(file).filesystemFilePath(); }
 
@@ -84,6 +90,7 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
     setFont(fonts::WindowFont());
     setAcceptDrops(true);
     paintPace_ = new PaintPace(this, kPaintInterval);
+    undoStack_.setUndoLimit(kHistorySteps);
 
     // The client area, and below it the bar that tells of the file, shown
     // only while it has news: the window grows by its height then. Both
@@ -104,10 +111,18 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
     column->addWidget(bar_);
     column->addStretch();
     setCentralWidget(central);
-    connect(bar_, &NoticeBar::MergeChosen, this, &EditorWindow::MergeFile);
-    connect(bar_, &NoticeBar::ReloadChosen, this, &EditorWindow::Reload);
-    connect(bar_, &NoticeBar::Kept, this, &EditorWindow::Keep);
-    connect(bar_, &NoticeBar::DifferencesChosen, this, &EditorWindow::ShowDifferences);
+    // The bar's answers, as the window offers them.
+    const auto answer = [this](const QString& text, const char* name, void (EditorWindow::*chosen)()) {
+        auto* action = new QAction(text, this);
+        action->setObjectName(name);
+        connect(action, &QAction::triggered, this, chosen);
+        return action;
+    };
+    cmdMerge_ = answer(Messages::MergeButton(), "cmdMerge", &EditorWindow::MergeFile);
+    cmdReload_ = answer(Messages::ReloadButton(), "cmdReload", &EditorWindow::Reload);
+    cmdKeep_ = answer(Messages::KeepButton(), "cmdKeep", &EditorWindow::Keep);
+    cmdDifferences_ = answer(Messages::DifferencesButton(), "cmdDifferences", &EditorWindow::ShowDifferences);
+    cmdClose_ = answer(Messages::CloseButton(), "cmdClose", &EditorWindow::Keep);
 
     BuildMenus();
     BuildTabStrips(client);
@@ -151,6 +166,12 @@ void EditorWindow::BuildMenus() {
     mnuFileSave_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     mnuFileSave_->setEnabled(false);  // until a file has loaded
 
+    mnuFile->addSeparator()->setObjectName("mnuFileSep1");
+
+    mnuFileCompare_ = mnuFile->addAction(Messages::CompareMenu(), this, &EditorWindow::CompareWithFile);
+    mnuFileCompare_->setObjectName("mnuFileCompare");
+    mnuFileCompare_->setEnabled(false);  // until a file has loaded
+
     mnuFile->addSeparator()->setObjectName("mnuFileSep2");
 
     QAction* mnuFileExit = mnuFile->addAction(tr("&Exit"), this, &QWidget::close);
@@ -183,6 +204,15 @@ void EditorWindow::BuildEditMenu() {
         [this] { return inventory_->Slot(); }, [this](const QString& text) { Warn(text); }};
     carry_ = new CarryActions(*mnuEdit, historyKeys_, history_, window, this);
 
+    // Every value Save would change, from anywhere (a box leaves the key,
+    // its own delete binding, to the menu).
+    mnuEdit->addSeparator()->setObjectName("mnuEditSep2");
+    mnuEditChanges_ = mnuEdit->addAction(Messages::ShowChangesEntry(), this, &EditorWindow::ShowChanges);
+    mnuEditChanges_->setObjectName("mnuEditChanges");
+    mnuEditChanges_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    mnuEditChanges_->setEnabled(false);  // until a file has loaded
+    historyKeys_.Claim({mnuEditChanges_->shortcut()});
+
     // Typing into one box is one step until the focus leaves it.
     connect(qApp, &QApplication::focusChanged, this, [this] { history_.EndTyping(); });
 }
@@ -207,6 +237,7 @@ void EditorWindow::BuildTabStrips(QWidget* client) {
     connect(page_, &CharacterPage::Edited, this, &EditorWindow::RefreshMarks);
     connect(inventory_, &InventoryPanel::Edited, this, &EditorWindow::RefreshMarks);
     connect(&undoStack_, &QUndoStack::indexChanged, this, &EditorWindow::RefreshMarks);
+    connect(&undoStack_, &QUndoStack::indexChanged, this, &EditorWindow::HistoryMoved);
 }
 
 void EditorWindow::SetFocusOrder() {
@@ -216,16 +247,72 @@ void EditorWindow::SetFocusOrder() {
     for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
-void EditorWindow::ChooseAndLoad() {
+QString EditorWindow::ChooseStateFile(bool chooseLast) {
     QFileDialog dialog(this);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     //: The Open dialog's file type; the pattern in brackets stays as it is.
     dialog.setNameFilter(tr("Nesticle States (*.st*)"));
-    // Back in the folder of the file last chosen, its name chosen again.
-    if (!lastFile_.isEmpty()) dialog.selectFile(lastFile_);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    LoadFile(dialog.selectedFiles().constFirst());
+    // Back in the folder of the file last loaded: for Load with its name
+    // chosen again, for another file to compare with only in its folder.
+    if (!lastFile_.isEmpty()) {
+        if (chooseLast) {
+            dialog.selectFile(lastFile_);
+        } else {
+            dialog.setDirectory(QFileInfo(lastFile_).absolutePath());
+        }
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+void EditorWindow::ChooseAndLoad() {
+    const QString file = ChooseStateFile(true);
+    if (!file.isEmpty()) LoadFile(file);
+}
+
+void EditorWindow::CompareWithFile() {
+    if (currentFile_.isEmpty()) return;
+    const QString other = ChooseStateFile(false);
+    if (other.isEmpty()) return;
+    OtherFile read;
+    {
+        BusyCursor busy;
+        read = ReadOtherFile(files_, ToPath(other));
+    }
+    if (!read.outcome) {
+        Warn(Messages::Failed(FileTask::Compare, other, read.outcome));
+        return;
+    }
+    const Regions here = WindowRegions();
+    std::vector<ValueChoice> choices = ChoicesBetween(read.regions, here);
+    if (choices.empty()) {
+        QMessageBox::information(this, windowTitle(), Messages::NothingDiffers(other));
+        return;
+    }
+    SortInReadingOrder(choices, FieldOrder());
+    const Captions captions = WindowCaptions();
+    const auto blockWords = [&choices, &captions](std::size_t row, bool check) {
+        const Difference& d = choices[row].row.difference;
+        if (d.kind == Difference::Kind::Slot) return Messages::CheckWholeInventory(check);
+        if (d.kind == Difference::Kind::Money) return QString();
+        return Messages::CheckWholeMember(captions.member(d.member), check);
+    };
+    ChoiceWindow window(Messages::CompareTitle(other), Messages::CompareNote(other, currentFile_),
+                        Messages::CompareHeaders(other), Messages::ChoiceTable(choices, captions), choices, blockWords,
+                        this);
+    if (window.exec() != QDialog::Accepted) return;
+    const Regions taken = ApplyChoices(read.regions, here, window.Choices());
+    if (taken == here) return;
+    // A member taken whole is carried as a paste carries it: a merge keeps
+    // it whole.
+    const WholeMembers carried = MembersCarried(read.regions, here, taken);
+    for (int member = 1; member <= static_cast<int>(carried.size()); ++member) {
+        if (carried.test(static_cast<std::size_t>(member - 1))) session_.Pasted(member);
+    }
+    const WindowValues before = Values();
+    ShowValues(ValuesFor(taken, session_.MarksBase()));
+    history_.ValuesTaken(Messages::TakeStep(other), before, Values());
 }
 
 void EditorWindow::LoadFile(const QString& file) {
@@ -235,18 +322,20 @@ void EditorWindow::LoadFile(const QString& file) {
         // The hourglass stays until the window shows what was read; a
         // warning comes up under the ordinary pointer.
         BusyCursor busy;
-        outcome = LoadState(files_, ToPath(file), data_, seen_);
+        std::optional<SeenFile> seen;
+        outcome = LoadState(files_, ToPath(file), data_, seen);
         if (outcome) {
             currentFile_ = file;
-            kept_.reset();
-            keptFile_.reset();
             CloseNotice();
             mnuFileReload_->setEnabled(true);
             mnuFileSave_->setEnabled(true);
+            mnuFileCompare_->setEnabled(true);
+            mnuEditChanges_->setEnabled(true);
             carry_->SetEnabled(true);
             page_->setEnabled(true);
             inventory_->ShowLoaded();
             DisplaySelectedMember();
+            session_.TookIn(*seen, WindowRegions());
             undoStack_.clear();  // a new file, a new history
             RefreshMarks();
             if (follower_ == nullptr) {
@@ -277,16 +366,14 @@ void EditorWindow::Save() {
 
 FileOutcome EditorWindow::SaveCurrent(double money, IfChanged ifChanged) {
     BusyCursor busy;  // until the window shows what is now stored
-    // Once the user kept their edits over the file as the bar told of it,
-    // that is what a save writes over without asking.
-    std::optional<SeenFile> over = keptFile_ ? keptFile_ : seen_;
+    // The file as the window last read it (or as the user kept their edits
+    // over it) is what a save writes over without asking.
+    std::optional<SeenFile> over = session_.SaveOver();
     FileOutcome outcome = SaveState(files_, ToPath(currentFile_), data_, money, over, ifChanged);
     if (outcome) {
-        seen_ = over;
-        kept_.reset();
-        keptFile_.reset();
         CloseNotice();
         inventory_->ShowLoaded();
+        session_.TookIn(*over, WindowRegions());
         undoStack_.setClean();  // the window now shows what the file holds
     }
     return outcome;
@@ -330,6 +417,20 @@ void EditorWindow::Warn(const QString& text) { QMessageBox::warning(this, window
 
 WindowValues EditorWindow::Values() const { return {data_, inventory_->MoneyText()}; }
 
+WindowValues EditorWindow::ValuesFor(const Regions& regions, const Regions& read) const {
+    PartyData data = DecodeRegions(regions, data_);
+    const PartyData fromFile = DecodeRegions(read, data_);
+    data.MoneyLow = fromFile.MoneyLow;
+    data.MoneyHigh = fromFile.MoneyHigh;
+    const PartyData shown = DecodeRegions(regions, data_);
+    const QString money = regions.money == WindowRegions().money
+                              ? inventory_->MoneyText()
+                              : QString::fromStdString(MoneyText(shown.MoneyLow, shown.MoneyHigh));
+    return {data, money};
+}
+
+void EditorWindow::Pasted(int member) { session_.Pasted(member); }
+
 void EditorWindow::ShowValues(const WindowValues& values) {
     const std::uint8_t member = data_.CurChar;
     data_ = values.data;
@@ -345,11 +446,10 @@ Regions EditorWindow::WindowRegions() const {
     return EncodeRegions(data_, ReadLeadingNumber(inventory_->MoneyText().toStdString()));
 }
 
-bool EditorWindow::HasUnsavedEdits() const { return seen_ && seen_->regions != WindowRegions(); }
-
 void EditorWindow::RefreshMarks() {
-    if (!seen_ || marksHeld_ > 0) return;  // nothing to compare with, or not yet
-    const std::vector<Difference> differences = Differences(seen_->regions, WindowRegions());
+    if (currentFile_.isEmpty() || marksHeld_ > 0) return;  // nothing to compare with, or not yet
+    session_.Holds(WindowRegions());
+    const std::vector<Difference> differences = Differences(session_.MarksBase(), session_.Here());
     page_->ShowMarks(differences);
     inventory_->ShowMarks(differences);
     const auto changed = [&differences](auto&& concerns) {
@@ -369,7 +469,7 @@ void EditorWindow::RefreshMarks() {
                 return d.kind == Difference::Kind::Slot || d.kind == Difference::Kind::Money;
             }));
     // The bar tells of the edits as they are now.
-    if (bar_->isVisible()) TellAboutFile();
+    if (bar_->isVisible() && session_.Told()) TellAboutFile();
 }
 
 Captions EditorWindow::WindowCaptions() const {
@@ -377,69 +477,59 @@ Captions EditorWindow::WindowCaptions() const {
             [this](std::string_view field) { return page_->FieldCaption(field); }};
 }
 
-void EditorWindow::Reload() {
-    if (currentFile_.isEmpty()) return;
+std::vector<std::string_view> EditorWindow::FieldOrder() const { return page_->FieldOrder(); }
+
+bool EditorWindow::ReadFileFor(FileTask task) {
     PartyData fromFile = data_;
     std::optional<SeenFile> now;
-    FileOutcome outcome;
-    {
-        BusyCursor busy;
-        outcome = LoadState(files_, ToPath(currentFile_), fromFile, now);
-        if (outcome) ShowReloaded(fromFile, *now);
-    }
+    const FileOutcome outcome = LoadState(files_, ToPath(currentFile_), fromFile, now);
     if (!outcome) {
-        Warn(Messages::Failed(FileTask::Reload, currentFile_, outcome));
+        Warn(Messages::Failed(task, currentFile_, outcome));
+        return false;
     }
+    session_.Holds(WindowRegions());
+    session_.Looked(now);
+    return true;
+}
+
+void EditorWindow::Reload() {
+    if (currentFile_.isEmpty()) return;
+    BusyCursor busy;
+    if (ReadFileFor(FileTask::Reload)) ShowTakenIn(session_.Reloading(false), TakeIn::Reload);
 }
 
 void EditorWindow::MergeFile() {
-    if (currentFile_.isEmpty() || !seen_) return;
-    PartyData fromFile = data_;
-    std::optional<SeenFile> now;
-    FileOutcome outcome;
-    {
-        BusyCursor busy;
-        outcome = LoadState(files_, ToPath(currentFile_), fromFile, now);
-        if (outcome) {
-            const Regions here = WindowRegions();
-            const Merged merged = Merge(seen_->regions, now->regions, here);
-            PartyData data = DecodeRegions(merged.regions, data_);
-            // The money as last read is the file's; the box keeps its text
-            // when its money stays.
-            data.MoneyLow = fromFile.MoneyLow;
-            data.MoneyHigh = fromFile.MoneyHigh;
-            const QString money = merged.regions.money == here.money
-                                      ? inventory_->MoneyText()
-                                      : QString::fromStdString(MoneyText(fromFile.MoneyLow, fromFile.MoneyHigh));
-            ShowTakenIn({data, money}, *now, true);
-        }
-    }
-    if (!outcome) {
-        Warn(Messages::Failed(FileTask::Merge, currentFile_, outcome));
-    }
+    if (currentFile_.isEmpty()) return;
+    BusyCursor busy;
+    if (ReadFileFor(FileTask::Merge)) ShowTakenIn(session_.Merging(), TakeIn::Merge);
 }
 
-void EditorWindow::ShowReloaded(const PartyData& fromFile, const SeenFile& seen) {
-    ShowTakenIn({fromFile, QString::fromStdString(MoneyText(fromFile.MoneyLow, fromFile.MoneyHigh))}, seen, false);
-}
-
-void EditorWindow::ShowTakenIn(const WindowValues& values, const SeenFile& seen, bool merged) {
+void EditorWindow::ShowTakenIn(const FileSession::Shown& shown, TakeIn how) {
+    const std::optional<SeenFile> file = session_.Found();
+    if (!file) return;  // nothing to take in
     const WindowValues before = Values();
     ++marksHeld_;  // the marks once the values are in and the step is recorded
-    seen_ = seen;
-    kept_.reset();
-    keptFile_.reset();
+    const WindowValues after = ValuesFor(shown.regions, file->regions);
     CloseNotice();
-    ShowValues(values);
-    // One step: Undo brings back the window as it was before.
-    if (merged) {
-        history_.Merged(before, Values());
-    } else {
-        history_.Reloaded(before, Values());
+    // The file as taken in is what the marks compare with from the first
+    // look at the values shown: nothing is marked on the way.
+    session_.TookIn(*file, shown.regions, how == TakeIn::AutomaticReload);
+    ShowValues(after);
+    // Values that change nothing on screen are no step either: an undo
+    // would show nothing change.
+    if (shown.step) {
+        // The history joins no step into the one it is clean at.
+        if (shown.joins) undoStack_.resetClean();
+        switch (how) {
+            case TakeIn::AutomaticReload: history_.Reloaded(before, Values(), true, shown.joins); break;
+            case TakeIn::Reload: history_.Reloaded(before, Values()); break;
+            case TakeIn::Merge: history_.Merged(before, Values()); break;
+            case TakeIn::Apply: history_.Applied(before, Values()); break;
+        }
     }
     // The clean state is the window showing what the file holds; after a
     // merge that keeps edits, no state of the history is that.
-    if (HasUnsavedEdits()) {
+    if (session_.Edited()) {
         undoStack_.resetClean();
     } else {
         undoStack_.setClean();
@@ -449,7 +539,7 @@ void EditorWindow::ShowTakenIn(const WindowValues& values, const SeenFile& seen,
 }
 
 void EditorWindow::CheckFile() {
-    if (currentFile_.isEmpty() || !seen_) return;
+    if (currentFile_.isEmpty()) return;
     if (QWidget* dialog = QApplication::activeModalWidget()) {
         // Not while a dialog waits for the user (a save's question, say):
         // once it has closed.
@@ -459,59 +549,109 @@ void EditorWindow::CheckFile() {
     PartyData fromFile = data_;
     std::optional<SeenFile> now;
     const FileOutcome outcome = LoadState(files_, ToPath(currentFile_), fromFile, now);
-    const Contents contents = outcome ? Contents(now->regions) : std::nullopt;
-    if (contents == seen_->regions) {
-        // The same values, even if another file now stands under the name
-        // (which a save still asks about): nothing to take in or tell.
-        CloseNotice();
-        return;
+    session_.Holds(WindowRegions());
+    const FileSession::Action action = session_.Looked(outcome ? now : std::nullopt, outcome);
+    if (action == FileSession::Action::TakeIn || action == FileSession::Action::Tell) paintPace_->TakingIn();
+    Follow(action);
+}
+
+void EditorWindow::Follow(FileSession::Action action) {
+    // A choice that lapsed gives the marks the file as last read again.
+    switch (action) {
+        case FileSession::Action::Nothing: break;
+        case FileSession::Action::Quiet:
+            CloseNotice();
+            RefreshMarks();
+            break;
+        case FileSession::Action::TakeIn: ShowTakenIn(session_.Reloading(true), TakeIn::AutomaticReload); break;
+        case FileSession::Action::Tell:
+            TellAboutFile();
+            RefreshMarks();
+            break;
     }
-    if ((kept_ && *kept_ == contents) || (noticed_ && *noticed_ == contents && bar_->isVisible())) return;
-    paintPace_->TakingIn();
-    if (contents && !HasUnsavedEdits()) {
-        ShowReloaded(fromFile, *now);
-        return;
-    }
-    noticed_ = contents;
-    found_ = outcome ? now : std::nullopt;
-    gone_ = outcome;
-    TellAboutFile();
+}
+
+void EditorWindow::HistoryMoved() {
+    // An undo or a redo, not a step just pushed (a reload's own, say).
+    if (currentFile_.isEmpty() || history_.Pushing()) return;
+    session_.Holds(WindowRegions());
+    Follow(session_.HistoryMoved());
 }
 
 void EditorWindow::TellAboutFile() {
-    if (noticed_ && *noticed_) {
-        bar_->Tell(Messages::FileChanged(currentFile_, Merge(seen_->regions, **noticed_, WindowRegions()),
-                                         HasUnsavedEdits()),
-                   NoticeBar::Offer::Choices);
+    // The same icon each time, which the bar knows as the one it shows.
+    const auto icon = [this](QIcon& icon, QStyle::StandardPixmap which) -> const QIcon& {
+        if (icon.isNull()) icon = style()->standardIcon(which, nullptr, bar_);
+        return icon;
+    };
+    bool changed = false;
+    if (session_.Found()) {
+        changed = bar_->Tell(Messages::FileChanged(currentFile_, session_.MergeNow(), session_.Edited(),
+                                                   session_.KeepWouldWrite()),
+                             icon(noticeIcon_, QStyle::SP_MessageBoxInformation),
+                             {cmdMerge_, cmdReload_, cmdKeep_, cmdDifferences_});
     } else {
-        const bool edited = HasUnsavedEdits();
-        bar_->Tell(Messages::FileGone(currentFile_, gone_, edited),
-                   edited ? NoticeBar::Offer::KeepOnly : NoticeBar::Offer::Close);
+        const bool edited = session_.Edited();
+        changed = bar_->Tell(Messages::FileGone(currentFile_, session_.Lost(), edited),
+                             icon(lostIcon_, QStyle::SP_MessageBoxWarning),
+                             {edited ? cmdKeep_ : cmdClose_});
     }
-    FitToBar();
+    // The window is laid out again only when the bar changed.
+    if (changed) FitToBar();
 }
 
 void EditorWindow::Keep() {
-    kept_ = noticed_;
-    keptFile_ = found_;
-    bar_->hide();
-    FitToBar();
+    session_.Keep();
+    CloseNotice();
+    // The marks now compare with the file's new contents.
+    RefreshMarks();
 }
 
 void EditorWindow::CloseNotice() {
-    noticed_.reset();
-    found_.reset();
     if (bar_->isHidden()) return;
     bar_->hide();
     FitToBar();
 }
 
+bool EditorWindow::AskChoices(const QString& title, const QString& note, const QStringList& headers,
+                              std::vector<ValueChoice>& choices) {
+    const std::vector<std::string_view> order = FieldOrder();
+    SortInReadingOrder(choices, order);
+    DifferencesWindow window(title, note, headers, Messages::ChoiceTable(choices, WindowCaptions()), this);
+    if (window.exec() != QDialog::Accepted) return false;
+    const std::vector<bool> checks = window.Checks();
+    for (std::size_t i = 0; i < choices.size() && i < checks.size(); ++i) choices[i].take = checks[i];
+    return true;
+}
+
 void EditorWindow::ShowDifferences() {
-    if (!seen_ || !noticed_ || !*noticed_) return;
-    const std::vector<DifferenceRow> rows = DifferenceRows(seen_->regions, **noticed_, WindowRegions());
-    DifferencesWindow window(Messages::DifferencesTitle(currentFile_), Messages::DifferenceHeaders(),
-                             Messages::DifferenceTable(rows, WindowCaptions()), this);
-    window.exec();
+    if (!session_.Told() || !session_.Found()) return;
+    std::vector<ValueChoice> choices = session_.NewsChoices();
+    if (!AskChoices(Messages::DifferencesTitle(currentFile_), Messages::DifferencesNote(),
+                    Messages::DifferenceHeaders(), choices)) {
+        return;
+    }
+    ShowTakenIn(session_.Applying(choices), TakeIn::Apply);
+}
+
+void EditorWindow::ShowChanges() {
+    if (currentFile_.isEmpty()) return;
+    history_.EndTyping();
+    session_.Holds(WindowRegions());
+    std::vector<ValueChoice> choices = session_.SaveChoices();
+    if (choices.empty()) {
+        QMessageBox::information(this, windowTitle(), Messages::NothingToChange(currentFile_));
+        return;
+    }
+    if (!AskChoices(Messages::ChangesTitle(currentFile_), Messages::ChangesNote(), Messages::ChangesHeaders(),
+                    choices)) {
+        return;
+    }
+    const FileSession::Shown shown = session_.TakingBack(choices);
+    if (!shown.step) return;
+    const WindowValues before = Values();
+    ShowValues(ValuesFor(shown.regions, session_.MarksBase()));
+    history_.TookBack(before, Values());
 }
 
 void EditorWindow::FitToBar() {

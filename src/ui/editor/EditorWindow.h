@@ -8,8 +8,11 @@
 #include <QString>
 #include <QUndoStack>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 #include "EditCommands.h"
+#include "FileSession.h"
 #include "HistoryKeys.h"
 #include "Messages.h"
 #include "PartyData.h"
@@ -57,7 +60,13 @@ private:
     void BuildEditMenu();
     void BuildTabStrips(QWidget* client);
     void SetFocusOrder();
+    // The open dialog, with the state files' filter, in the folder of the
+    // last load; empty when the user cancels.
+    QString ChooseStateFile(bool chooseLast);
     void ChooseAndLoad();
+    // File > Compare With…: another state file's values beside the
+    // window's, to take the ones the player checks.
+    void CompareWithFile();
     void Save();
     FileOutcome SaveCurrent(double money, IfChanged ifChanged);
     bool AskToSaveOverChanges();
@@ -70,45 +79,63 @@ private:
     void ShowMoney(const QString& text) override;
     void ShowValues(const WindowValues& values) override;
 
+    void Pasted(int member) override;
+
     WindowValues Values() const;
+    // The window's values that hold `regions`, with the money as last read
+    // from `read`; the money box keeps its text while its money stays.
+    WindowValues ValuesFor(const Regions& regions, const Regions& read) const;
     // The three regions as a save would write them now.
     Regions WindowRegions() const;
-    // Some value differs from the file as last loaded, saved or reloaded.
-    bool HasUnsavedEdits() const;
-    // Marks every shown value, and the tabs, that differ from the file;
-    // while held (marksHeld_ above 0), nothing, until the values are all in.
+    // Marks every shown value, and the tabs, that Save would change in the
+    // file; while held (marksHeld_ above 0), nothing, until the values are
+    // all in.
     void RefreshMarks();
     Captions WindowCaptions() const;
+    // The record fields in the page's reading order.
+    std::vector<std::string_view> FieldOrder() const;
 
     // File > Reload, and the bar's Reload: reads the file again.
     void Reload();
     // The bar's Merge: reads the file again and takes in what changed there,
     // keeping the window's edits.
     void MergeFile();
-    // Shows what the file holds now, which becomes what the marks compare
-    // with: one step of the history.
-    void ShowReloaded(const PartyData& fromFile, const SeenFile& seen);
-    // Shows `values`, taken in from the file as `seen` holds it, which
-    // becomes what the marks compare with: one step of the history, named
-    // by `merged` "Merge" rather than "Reload".
-    void ShowTakenIn(const WindowValues& values, const SeenFile& seen, bool merged);
+    // Reads the file for a reload or a merge, as the session then knows it;
+    // false, after a warning, when no state file could be read.
+    bool ReadFileFor(FileTask task);
+    // How the window came to take the file in: the step's name.
+    enum class TakeIn { AutomaticReload, Reload, Merge, Apply };
+    // Shows `shown`, taken in from the file as the last look found it,
+    // which becomes what the marks compare with: one step of the history
+    // when it changes what the window shows.
+    void ShowTakenIn(const FileSession::Shown& shown, TakeIn how);
     // Looks whether another program changed the file's regions, and reloads
-    // or tells the user.
+    // or tells the user, as the session says.
     void CheckFile();
+    // Does what the session says after a look or a move through the
+    // history.
+    void Follow(FileSession::Action action);
+    // After an undo or a redo.
+    void HistoryMoved();
     void TellAboutFile();
     // The bar's Keep My Edits (or Close): not told again about these contents,
     // and a save writes over them without asking.
     void Keep();
     void CloseNotice();
-    // The bar's Differences…: the table of every difference.
+    // The bar's Differences…: the player's choice, value by value, between
+    // the file's news and the window.
     void ShowDifferences();
+    // Edit > Show Changes…: every value Save would change, and the file's
+    // value taken back for those checked.
+    void ShowChanges();
+    // Shows `choices` in the Differences window, in the window's reading
+    // order; true, with each choice as checked there, when the user applies
+    // them.
+    bool AskChoices(const QString& title, const QString& note, const QStringList& headers,
+                    std::vector<ValueChoice>& choices);
     // The window takes the bar's height while it shows, and its fixed size
     // again after.
     void FitToBar();
-
-    // What a look at the file found: its regions, or nothing when it is no
-    // state file (removed, or something else in its place).
-    using Contents = std::optional<Regions>;
 
     PartyData data_;
     // Every user edit of a stored value, and every reload, is a step here;
@@ -117,23 +144,19 @@ private:
     EditHistory history_{undoStack_, data_, *this};
     HistoryKeys historyKeys_;
     SystemFiles files_;
-    // The current file as it was last loaded or saved, to tell when another
-    // program has written it since.
-    std::optional<SeenFile> seen_;
+    // The file as the window last took it in, as it is now and the user's
+    // choice about it: what the marks compare with and a save checks.
+    FileSession session_;
     QString currentFile_;
     QString lastFile_;  // the last one chosen, where the Open dialog begins
-    // The file's contents the bar tells of, and those the user chose to
-    // keep their edits over: the bar comes again only for others.
-    std::optional<Contents> noticed_;
-    std::optional<Contents> kept_;
-    // The file as the bar tells of it, and as it was when the user kept
-    // their edits over it: until the file changes again, a save writes over
-    // it without asking.
-    std::optional<SeenFile> found_;
-    std::optional<SeenFile> keptFile_;
-    FileOutcome gone_;  // why the file could not be read, when it could not
     FileFollower* follower_ = nullptr;  // made once a file has loaded
     NoticeBar* bar_ = nullptr;
+    // The bar's answers.
+    QAction* cmdMerge_ = nullptr;
+    QAction* cmdReload_ = nullptr;
+    QAction* cmdKeep_ = nullptr;
+    QAction* cmdDifferences_ = nullptr;
+    QAction* cmdClose_ = nullptr;
     PaintPace* paintPace_ = nullptr;  // of the values another program wrote
     int marksHeld_ = 0;
 
@@ -142,8 +165,14 @@ private:
     InventoryPanel* inventory_ = nullptr;
     QTabWidget* miscStrip_ = nullptr;
     QIcon changedIcon_;  // of a tab whose values differ from the file
+    // The bar's, about a changed file and about one gone; made when first
+    // needed.
+    QIcon noticeIcon_;
+    QIcon lostIcon_;
     QAction* mnuFileReload_ = nullptr;
     QAction* mnuFileSave_ = nullptr;
+    QAction* mnuFileCompare_ = nullptr;
+    QAction* mnuEditChanges_ = nullptr;
     CarryActions* carry_ = nullptr;  // the Edit menu's copy and paste
 };
 

@@ -163,6 +163,9 @@ QString Messages::Failed(FileTask task, const QString& file, const FileOutcome& 
         case FileTask::Merge:
             return tr("Could not merge \"%1\":\n%2.\n\nYour changes are still in the editor.")
                 .arg(shown, Outcome(task, outcome));
+        case FileTask::Compare:
+            return tr("Could not compare with \"%1\":\n%2.\n\nNothing in the editor changed.")
+                .arg(shown, Outcome(FileTask::Load, outcome));
         case FileTask::Save: break;
     }
     return tr("Could not save \"%1\":\n%2.\n\nYour changes are still in the editor; save again once the cause is fixed.")
@@ -249,14 +252,25 @@ QStringList Messages::DifferenceHeaders() {
     return {tr("Value"), tr("In the File"), tr("In the Window"), tr("Before (Changed in Both)")};
 }
 
-std::vector<QStringList> Messages::DifferenceTable(const std::vector<DifferenceRow>& rows, const Captions& captions) {
-    std::vector<QStringList> table;
-    table.reserve(rows.size());
-    for (const DifferenceRow& row : rows) {
-        const Difference& d = row.difference;
+QString Messages::ChoiceName(const Difference& d, const Captions& captions) {
+    switch (d.kind) {
+        case Difference::Kind::Field: return tr("%1, %2").arg(captions.field(d.field), captions.member(d.member));
+        case Difference::Kind::Unshown: return tr("Bytes the window does not show, %1").arg(captions.member(d.member));
+        case Difference::Kind::Slot:
+        case Difference::Kind::Money: break;
+    }
+    return DifferenceName(d, captions);
+}
+
+std::vector<CheckRow> Messages::ChoiceTable(const std::vector<ValueChoice>& choices, const Captions& captions) {
+    std::vector<CheckRow> table;
+    table.reserve(choices.size());
+    for (const ValueChoice& c : choices) {
+        const Difference& d = c.row.difference;
         QString before;
-        if (row.conflict) before = ValueOf(d, row.before);
-        table.push_back({DifferenceName(d, captions), ValueOf(d, d.inFile), ValueOf(d, d.here), before});
+        if (c.row.conflict) before = ValueOf(d, c.row.before);
+        table.push_back({{ChoiceName(d, captions), ValueOf(d, d.inFile), ValueOf(d, d.here), before}, c.take,
+                         c.row.conflict});
     }
     return table;
 }
@@ -265,29 +279,91 @@ QString Messages::DifferencesTitle(const QString& file) {
     return tr("Differences: %1").arg(QFileInfo(file).fileName());
 }
 
+QString Messages::DifferencesNote() {
+    return tr("A checked value takes the file's value; an unchecked one keeps the window's. To begin with, the values "
+              "changed only in the file are checked. Apply takes the choices in as one step.");
+}
+
+QString Messages::ShowChangesEntry() { return tr("Show &Changes…"); }
+
+QString Messages::ChangesTitle(const QString& file) { return tr("Changes: %1").arg(QFileInfo(file).fileName()); }
+
+QStringList Messages::ChangesHeaders() { return {tr("Value"), tr("In the File"), tr("In the Window")}; }
+
+QString Messages::ChangesNote() {
+    return tr("Save would write each of these values over the file's. A checked value takes the file's value back; "
+              "Apply does so as one step.");
+}
+
+QString Messages::NothingToChange(const QString& file) {
+    return tr("Save would change nothing in \"%1\": the window holds what the file holds.")
+        .arg(QDir::toNativeSeparators(file));
+}
+
+QString Messages::ConflictNote() { return tr("Changed both in the file and in the window"); }
+
+QString Messages::CompareMenu() { return tr("&Compare With…"); }
+
+QString Messages::CompareTitle(const QString& otherFile) {
+    return tr("Compare With %1").arg(QFileInfo(otherFile).fileName());
+}
+
+QStringList Messages::CompareHeaders(const QString& otherFile) {
+    return {tr("Value"), tr("In %1").arg(QFileInfo(otherFile).fileName()), tr("In the Window")};
+}
+
+QString Messages::CompareNote(const QString& otherFile, const QString& file) {
+    return tr("A checked value takes the value of %1; an unchecked one keeps the window's. Apply takes the checked "
+              "values in as one step, and Save writes them into %2.")
+        .arg(QFileInfo(otherFile).fileName(), QFileInfo(file).fileName());
+}
+
+QString Messages::NothingDiffers(const QString& otherFile) {
+    return tr("\"%1\" holds the same party, inventory and money as the window: there is nothing to take from it.")
+        .arg(QDir::toNativeSeparators(otherFile));
+}
+
+QString Messages::TakeStep(const QString& otherFile) { return tr("Take from %1").arg(QFileInfo(otherFile).fileName()); }
+
+QString Messages::CheckWholeMember(const QString& member, bool check) {
+    return check ? tr("&Check Every Value of %1").arg(member) : tr("Un&check Every Value of %1").arg(member);
+}
+
+QString Messages::CheckWholeInventory(bool check) {
+    return check ? tr("Check the Whole &Inventory") : tr("Uncheck the Whole &Inventory");
+}
+
+QString Messages::ApplyButton() { return tr("&Apply"); }
+
 QString Messages::NoticeTitle() { return tr("File Changed on Disk"); }
 
-QString Messages::FileChanged(const QString& file, const Merged& merged, bool edited) {
+QString Messages::FileChanged(const QString& file, const Merged& merged, bool edited, std::size_t keepWouldWrite) {
     const QString name = QFileInfo(file).fileName();
-    QString text = tr("The emulator saved into %1: %n value(s) changed there.", nullptr,
+    // Only that the file changed is known, not who changed it.
+    QString text = tr("Another program, most often the emulator, changed %1: %n value(s) changed there.", nullptr,
                       static_cast<int>(merged.changedThere))
                        .arg(name);
     text += QLatin1Char(' ');
     if (!edited) {
         text += tr("Nothing is edited in the window; Merge or Reload shows the file's values.");
-    } else if (merged.kept == 0) {
+        return text;
+    }
+    const int kept = static_cast<int>(merged.kept);
+    const int conflicts = static_cast<int>(merged.conflicts);
+    if (kept == 0) {
         text += tr("Your edits hold what the file holds now; Merge takes in the rest.");
-    } else if (merged.conflicts == 0) {
-        text += tr("Merge keeps your %n edit(s).", nullptr, static_cast<int>(merged.kept));
-    } else if (merged.kept == 1) {
+    } else if (conflicts == 0) {
+        text += tr("Merge keeps your %n edit(s).", nullptr, kept);
+    } else if (kept == 1) {
         text += tr("Merge keeps your edit, which was changed there too.");
     } else {
         // Two or more edits, so only the edits changed there too take a
         // count of their own.
-        text += tr("Merge keeps your %1 edits; %n of them were changed there too.", nullptr,
-                   static_cast<int>(merged.conflicts))
-                    .arg(merged.kept);
+        text += tr("Merge keeps your %1 edits; %n of them were changed there too.", nullptr, conflicts).arg(kept);
     }
+    text += QLatin1Char(' ');
+    text += tr("After Keep My Edits, Save would write %n value(s) over the file's.", nullptr,
+               static_cast<int>(keepWouldWrite));
     return text;
 }
 

@@ -14,15 +14,17 @@
 #include <vector>
 
 #include "Carry.h"
+#include "CheckRow.h"
 #include "Differences.h"
 #include "Merge.h"
 #include "PartyData.h"
 #include "StateFile.h"
+#include "ValueChoices.h"
 #include "WindowSystem.h"
 
 namespace quiltmere {
 
-enum class FileTask { Load, Reload, Merge, Save };
+enum class FileTask { Load, Reload, Merge, Save, Compare };
 
 // How the window names what it shows: a member (1 to 4) by its tab's
 // caption ("Chr #2"), a record field by the caption of the control that
@@ -71,19 +73,55 @@ public:
     // One line for each difference, the file's value first:
     // "Chr #2 HP (right): 3333 in the file, 468 here".
     static QStringList DifferenceLines(const std::vector<Difference>& differences, const Captions& captions);
-    // The Differences window: its title, its columns' headers, and a row of
-    // cells for each difference (the value's name, in the file, in the
-    // window, and for a value changed on both sides what it was before).
+    // The Differences window about the file's news: its title, its columns'
+    // headers and what a check means above them.
     static QString DifferencesTitle(const QString& file);
     static QStringList DifferenceHeaders();
-    static std::vector<QStringList> DifferenceTable(const std::vector<DifferenceRow>& rows, const Captions& captions);
+    static QString DifferencesNote();
+    // Edit > Show Changes: its menu entry, and its window's title, headers
+    // and note; and what it says when Save would change nothing.
+    static QString ShowChangesEntry();
+    static QString ChangesTitle(const QString& file);
+    static QStringList ChangesHeaders();
+    static QString ChangesNote();
+    static QString NothingToChange(const QString& file);
+    // A value's name in a row of the window, its caption first so that
+    // typing it finds the row: "Def, Chr #1", "HP (left), Chr #2", "Item #5",
+    // "Money".
+    static QString ChoiceName(const Difference& d, const Captions& captions);
+    // A row for each choice: the value's name, the other side's value, the
+    // window's and, for a value changed on both sides, what it was before;
+    // checked as the choice is.
+    static std::vector<CheckRow> ChoiceTable(const std::vector<ValueChoice>& choices, const Captions& captions);
+    // How a row changed on both sides is described, and the button that
+    // takes the checked values.
+    static QString ConflictNote();
+    static QString ApplyButton();
+
+    // File > Compare With…: the menu entry, the window's title naming the
+    // other file, its columns' headers (the value, the other file's, the
+    // window's) and what a check means (`file` is the one Save writes), what
+    // it says when the other file holds every value as the window does, and
+    // the undo step that takes the checked values ("Take from slot2.st2").
+    static QString CompareMenu();
+    static QString CompareTitle(const QString& otherFile);
+    static QStringList CompareHeaders(const QString& otherFile);
+    static QString CompareNote(const QString& otherFile, const QString& file);
+    static QString NothingDiffers(const QString& otherFile);
+    static QString TakeStep(const QString& otherFile);
+    // The entry of a row's context menu that checks, or unchecks when all
+    // are checked, every value of a member ("Chr #2") or of the inventory.
+    static QString CheckWholeMember(const QString& member, bool check);
+    static QString CheckWholeInventory(bool check);
 
     // The bar shown when another program wrote the file while the window
     // holds edits: its accessible name, its text (what a merge would do)
     // and its buttons.
     static QString NoticeTitle();
-    // `edited`: the window holds edits (values other than the base's).
-    static QString FileChanged(const QString& file, const Merged& merged, bool edited);
+    // `edited`: the window holds edits (values other than the base's);
+    // `keepWouldWrite`: the values Save would write over the file's after
+    // Keep My Edits.
+    static QString FileChanged(const QString& file, const Merged& merged, bool edited, std::size_t keepWouldWrite);
     // The bar's text when a look at the file found no state file under its
     // name; `outcome` is that look's, as a load reports it. Only when the
     // window holds edits (`edited`) does it speak of them.

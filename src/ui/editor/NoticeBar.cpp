@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -36,7 +37,7 @@ NoticeBar::NoticeBar(QWidget* parent) : QFrame(parent) {
     setFrameShadow(QFrame::Raised);
     setAccessibleName(Messages::NoticeTitle());
 
-    icon_ = new QLabel(this);  // its picture comes when the bar first shows
+    icon_ = new QLabel(this);
     icon_->setAlignment(Qt::AlignTop);
 
     text_ = new QLabel(this);
@@ -48,61 +49,65 @@ NoticeBar::NoticeBar(QWidget* parent) : QFrame(parent) {
     news->addWidget(icon_);
     news->addWidget(text_, 1);
 
-    auto* answers = new QHBoxLayout;
-    answers->addStretch(1);
-    merge_ = AddButton(Messages::MergeButton(), "cmdMerge", &NoticeBar::MergeChosen);
-    reload_ = AddButton(Messages::ReloadButton(), "cmdReload", &NoticeBar::ReloadChosen);
-    keep_ = AddButton(Messages::KeepButton(), "cmdKeep", &NoticeBar::Kept);
-    differences_ = AddButton(Messages::DifferencesButton(), "cmdDifferences", &NoticeBar::DifferencesChosen);
-    close_ = AddButton(Messages::CloseButton(), "cmdClose", &NoticeBar::Kept);
-    for (QPushButton* button : {merge_, reload_, keep_, differences_, close_}) answers->addWidget(button);
+    answers_ = new QHBoxLayout;
+    answers_->addStretch(1);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(news);
-    layout->addLayout(answers);
+    layout->addLayout(answers_);
 }
 
-QPushButton* NoticeBar::AddButton(const QString& text, const char* name, void (NoticeBar::*chosen)()) {
-    auto* button = new QPushButton(text, this);
-    button->setObjectName(name);
-    // A click leaves the focus in the box the user was typing into; Tab
-    // still reaches the buttons.
-    button->setFocusPolicy(Qt::TabFocus);
-    button->setAutoDefault(false);
-    connect(button, &QPushButton::clicked, this, chosen);
-    return button;
-}
+bool NoticeBar::Tell(const QString& text, const QIcon& icon, const QList<QAction*>& actions) {
+    const QList<QPointer<QAction>> wanted(actions.begin(), actions.end());
+    const bool sameText = text == text_->text();
+    const bool sameIcon = icon.cacheKey() == iconKey_;
+    const bool sameAnswers = wanted == actions_;
+    if (isVisible() && sameText && sameIcon && sameAnswers) return false;
 
-void NoticeBar::Tell(const QString& text, Offer offer) {
-    text_->setText(text);
-    setAccessibleDescription(text);
-    const bool choices = offer == Offer::Choices;
-    merge_->setVisible(choices);
-    reload_->setVisible(choices);
-    differences_->setVisible(choices);
-    keep_->setVisible(offer != Offer::Close);
-    close_->setVisible(offer == Offer::Close);
+    if (!sameText) {
+        text_->setText(text);
+        setAccessibleDescription(text);
+    }
+    if (!sameIcon) {
+        iconKey_ = icon.cacheKey();
+        const int size = style()->pixelMetric(QStyle::PM_ToolBarIconSize, nullptr, this);
+        icon_->setPixmap(icon.pixmap(size));
+    }
+    if (!sameAnswers) {
+        // The answer chosen may be what changes the bar: its button goes once
+        // its click is over.
+        for (QPushButton* old : std::as_const(buttons_)) {
+            old->setObjectName(QString());
+            old->hide();
+            old->deleteLater();
+        }
+        buttons_.clear();
+        actions_ = wanted;
+        for (QAction* action : actions) {
+            auto* button = new QPushButton(action->text(), this);
+            button->setObjectName(action->objectName());
+            // A click leaves the focus in the box the user was typing into;
+            // Tab still reaches the buttons.
+            button->setFocusPolicy(Qt::TabFocus);
+            button->setAutoDefault(false);
+            button->setEnabled(action->isEnabled());
+            connect(button, &QPushButton::clicked, action, &QAction::trigger);
+            answers_->addWidget(button);
+            buttons_.append(button);
+        }
+    }
     if (isVisible()) {
         // The news as the edits change it: read when asked for, no alert.
         QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&changed);
-        return;
+        return true;
     }
     show();
     QAccessibleEvent alert(this, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
+    return true;
 }
 
 QString NoticeBar::Text() const { return text_->text(); }
-
-void NoticeBar::showEvent(QShowEvent* event) {
-    // Looked up now rather than while the window is built: the desktop's
-    // icon theme is searched file by file, and the bar may never show.
-    if (icon_->pixmap().isNull()) {
-        const int iconSize = style()->pixelMetric(QStyle::PM_ToolBarIconSize, nullptr, this);
-        icon_->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation, nullptr, this).pixmap(iconSize));
-    }
-    QFrame::showEvent(event);
-}
 
 }  // namespace quiltmere

@@ -1,14 +1,19 @@
 // The bar at the foot of the editor window that tells the user another
-// program (the emulator) wrote the file while the window holds edits, or
-// that no state file stands under its name any more: an icon, the news in a
-// sentence or two and the answers that apply. It lies below the character
-// page and the inventory panel and covers neither; showing it takes no
-// focus, and its buttons' access keys work wherever the focus is. A screen
-// reader hears it as an alert.
+// program changed the file while the window holds edits, or that no state
+// file stands under its name any more: an icon, the news in a sentence or
+// two and a button for each of the answers the window offers, as actions it
+// owns. It lies below the character page and the inventory panel and covers
+// neither; showing it takes no focus, and its buttons' access keys work
+// wherever the focus is. A screen reader hears it as an alert.
 #pragma once
 
 #include <QFrame>
+#include <QIcon>
+#include <QList>
+#include <QPointer>
 
+class QAction;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 
@@ -18,40 +23,24 @@ class NoticeBar : public QFrame {
     Q_OBJECT
 
 public:
-    // The answers the bar offers.
-    enum class Offer {
-        Choices,   // the file holds other values: Merge, Reload, Keep My Edits, Differences…
-        KeepOnly,  // the file is gone, the window has edits: Keep My Edits
-        Close,     // the file is gone, nothing is edited: Close
-    };
-
     explicit NoticeBar(QWidget* parent);
 
-    // Shows `text` with the answers of `offer`; a screen reader is alerted
-    // when the bar comes up.
-    void Tell(const QString& text, Offer offer);
+    // Shows `text` and `icon` with a button for each of `actions`, in their
+    // order: a button's text is its action's, and a click triggers it. A
+    // screen reader is alerted when the bar comes up. Returns whether the
+    // bar changed (it came up, or shows other words, another icon or other
+    // answers): while it stays the same, nothing is laid out again.
+    bool Tell(const QString& text, const QIcon& icon, const QList<QAction*>& actions);
 
     QString Text() const;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
-signals:
-    void MergeChosen();
-    void ReloadChosen();
-    void Kept();  // Keep My Edits, or Close
-    void DifferencesChosen();
-
 private:
-    QPushButton* AddButton(const QString& text, const char* name, void (NoticeBar::*chosen)());
-
     QLabel* icon_ = nullptr;
     QLabel* text_ = nullptr;
-    QPushButton* merge_ = nullptr;
-    QPushButton* reload_ = nullptr;
-    QPushButton* keep_ = nullptr;
-    QPushButton* differences_ = nullptr;
-    QPushButton* close_ = nullptr;
+    QHBoxLayout* answers_ = nullptr;
+    qint64 iconKey_ = 0;
+    QList<QPointer<QAction>> actions_;
+    QList<QPushButton*> buttons_;
 };
 
 }  // namespace quiltmere
