@@ -234,12 +234,6 @@ void BurstOf50WritesASecond(benchmark::State& state) {
     state.counters["last_paint_after_ms"] = lastPaintAfter;
 }
 
-double ProcessSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
-
 constexpr int kOtherFiles = 2000;
 constexpr auto kChurnTime = std::chrono::seconds(2);
 
@@ -314,7 +308,7 @@ void QuietFolder(benchmark::State& state) {
         const long watchesBefore = watchChanges;
         std::atomic<bool> stop = false;
         double churnerSeconds = 0;
-        const double cpuBefore = ProcessSeconds();
+        const double cpuBefore = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
         const auto start = std::chrono::steady_clock::now();
         std::thread churner([&] {
             long n = 0;
@@ -325,7 +319,7 @@ void QuietFolder(benchmark::State& state) {
                 if (churn == kNoChurn && perSecond == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
             }
             changes = churn == kNoChurn ? 0 : n;
-            churnerSeconds = ThreadSeconds();
+            churnerSeconds = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
         });
         QEventLoop loop;
         QTimer::singleShot(kChurnTime, &loop, [&] { stop = true; });
@@ -333,7 +327,7 @@ void QuietFolder(benchmark::State& state) {
         loop.exec();
         churner.join();
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        cpuShare = (ProcessSeconds() - cpuBefore - churnerSeconds) / wall;
+        cpuShare = (CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpuBefore - churnerSeconds) / wall;
         state.SetIterationTime(wall);
         const std::vector<q::test::SystemCall> made = calls.Calls();
         reads = static_cast<int>(std::count(made.begin(), made.end(), q::test::SystemCall::Read));

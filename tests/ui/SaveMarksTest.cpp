@@ -318,6 +318,21 @@ TEST_F(SaveMarks, ApplyInTheDifferencesWindowTakesWhatTheChecksSayAsOneStep) {
     EXPECT_EQ(test::Differences(ReadBytes(path), want), "") << "only the marked Def changed";
 }
 
+TEST_F(SaveMarks, TypingANameFindsItsFirstRowTheFirstRowIncluded) {
+    editor.Type("txtDef", "5");
+    editor.ClickTab(2);
+    editor.Type("txtDef", "6");
+    QString found;
+    InDifferences([&] { QTest::keyClick(editor.Find("txtDef"), Qt::Key_D, Qt::ControlModifier); },
+                  [&](DifferencesWindow* window) {
+                      // Qt's search begins after the current row: the first
+                      // row is found only when no row is current yet.
+                      found = Find(window->Table(), "Def");
+                      window->reject();
+                  });
+    EXPECT_EQ(found, "Def, Chr #1");
+}
+
 TEST_F(SaveMarks, ShowChangesTakesTheCheckedValuesBackAsOneStep) {
     editor.Type("txtAtk", "77");
     editor.Type("txtMoney", "999");

@@ -15,10 +15,6 @@ ChoiceWindow::ChoiceWindow(const QString& title, const QString& note, const QStr
       choices_(std::move(choices)),
       blockWords_(std::move(blockWords)) {
     QTableWidget* table = Table();
-    // No row is current until the user moves to one: typing a name finds
-    // the first row it begins, the first one included.
-    table->selectionModel()->clearCurrentIndex();
-    table->clearSelection();
     connect(table, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         const auto row = static_cast<std::size_t>(item->row());
         if (item->column() != 0 || row >= choices_.size()) return;

@@ -20,6 +20,21 @@ namespace {
 // The most of the screen's free area the window takes, in each direction.
 constexpr double kMostOfTheScreen = 0.9;
 
+// A table in which typing a name finds the first row it begins. Qt's views
+// begin a new search after the current row, so with the first row current
+// they would pass it by ("Def" finding Chr #2's Def before Chr #1's); from
+// the first row, the search begins at the top instead.
+class NameSearchTable : public QTableWidget {
+public:
+    using QTableWidget::QTableWidget;
+
+    void keyboardSearch(const QString& search) override {
+        if (currentRow() == 0) selectionModel()->clearCurrentIndex();
+        QTableWidget::keyboardSearch(search);
+        if (!currentIndex().isValid() && rowCount() > 0) setCurrentCell(0, 0);
+    }
+};
+
 }  // namespace
 
 DifferencesWindow::DifferencesWindow(const QString& title, const QString& note, const QStringList& headers,
@@ -33,7 +48,7 @@ DifferencesWindow::DifferencesWindow(const QString& title, const QString& note, 
     noteLabel->setWordWrap(true);
     noteLabel->setTextFormat(Qt::PlainText);
 
-    table_ = new QTableWidget(static_cast<int>(rows.size()), static_cast<int>(headers.size()), this);
+    table_ = new NameSearchTable(static_cast<int>(rows.size()), static_cast<int>(headers.size()), this);
     table_->setObjectName("tblDifferences");
     table_->setHorizontalHeaderLabels(headers);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
