@@ -145,5 +145,40 @@ TEST(LinkUnderPlatformTheme, ReadsOnWhatIsPaintedBehindIt) {
         << "the platform theme's dark scheme: " << drawn.background.name().toStdString();
 }
 
+// Counts the paint events a widget receives.
+class PaintCount : public QObject {
+public:
+    explicit PaintCount(QWidget* widget) : QObject(widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++count;
+        return false;
+    }
+};
+
+// A repaint of part of the link (another window uncovering a corner of it,
+// say) keeps its colour: the rest of the window's image there still holds
+// the link's own text, which is not what lies behind it.
+TEST(LinkContrast, KeepsItsColourWhenPartOfItIsPainted) {
+    EditorWindow window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto* link = window.findChild<QLabel*>("lblLink");
+    ASSERT_NE(link, nullptr);
+    const QColor colour = link->palette().color(QPalette::WindowText);
+    ASSERT_EQ(colour, QColor(0, 0, 192)) << "the link's own blue on the light default";
+    const PaintCount paints(link);
+    for (const QRect part : {QRect(0, 0, link->width() / 2, link->height()),
+                             QRect(link->width() / 4, link->height() / 4, link->width() / 2, link->height() / 2)}) {
+        const int before = paints.count;
+        link->update(part);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return paints.count > before; }));
+        const QColor now = link->palette().color(QPalette::WindowText);
+        EXPECT_EQ(now, colour) << now.name().toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace quiltmere

@@ -266,19 +266,25 @@ TEST_F(Marks, AndTheLinkTakeTheColoursOfASchemeChosenWhileTheProgramRuns) {
     auto* link = editor.Find<WebLinkLabel>("lblLink");
     ASSERT_NE(link, nullptr);
     const QColor lightTint = atk->palette().color(QPalette::Base);
-    EXPECT_EQ(link->palette().color(QPalette::WindowText), QColor(0, 0, 192)) << "the link's own blue on a light window";
+    // The link takes its colour as it is painted, on what is painted behind
+    // it: once the window has painted in the new scheme.
+    const auto linkReads = [link] {
+        return ContrastRatio(link->palette().color(QPalette::WindowText), link->palette().color(QPalette::Window)) >=
+               kReadableContrast;
+    };
+    const auto linkIsOwnBlue = [link] { return link->palette().color(QPalette::WindowText) == QColor(0, 0, 192); };
+    EXPECT_TRUE(QTest::qWaitFor(linkIsOwnBlue)) << "the link's own blue on a light window";
     {
         const SchemeInUse dark(DarkScheme());
         const QColor tint = atk->palette().color(QPalette::Base);
         EXPECT_NE(tint, lightTint);
         EXPECT_EQ(tint, MarkColoursIn(editor.window().palette()).tint);
         EXPECT_GE(ContrastRatio(atk->palette().color(QPalette::Text), tint), kEasilyReadableContrast);
-        EXPECT_GE(ContrastRatio(link->palette().color(QPalette::WindowText), link->palette().color(QPalette::Window)),
-                  kReadableContrast);
+        EXPECT_TRUE(QTest::qWaitFor(linkReads)) << link->palette().color(QPalette::WindowText).name().toStdString();
         EXPECT_TRUE(Tinted(atk));
     }
     EXPECT_EQ(atk->palette().color(QPalette::Base), lightTint) << "back to the light scheme";
-    EXPECT_EQ(link->palette().color(QPalette::WindowText), QColor(0, 0, 192));
+    EXPECT_TRUE(QTest::qWaitFor(linkIsOwnBlue)) << link->palette().color(QPalette::WindowText).name().toStdString();
 }
 
 }  // namespace

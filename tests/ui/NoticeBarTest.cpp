@@ -26,6 +26,7 @@
 
 #include "DifferencesWindow.h"
 #include "EditorDriver.h"
+#include "LayoutRequests.h"
 #include "FileFollower.h"
 #include "Messages.h"
 #include "NoticeBar.h"
@@ -461,33 +462,17 @@ TEST(NoticeBarItself, ShowsTheActionsItIsGivenAndLaysOutOnlyWhatChanged) {
     EXPECT_EQ(button->text(), "&Second");
 
     // Layouts asked for anywhere in the window.
-    struct LayoutCount : QObject {
-        QWidget* window = nullptr;
-        int count = 0;
-        bool eventFilter(QObject* o, QEvent* e) override {
-            if (e->type() == QEvent::LayoutRequest && o->isWidgetType() && static_cast<QWidget*>(o)->window() == window) {
-                ++count;
-            }
-            return false;
-        }
-    } layouts;
-    layouts.window = &window;
-    qApp->installEventFilter(&layouts);
+    test::LayoutRequests layouts(&window);
     // Laid out for the first news, a layout at a time, first.
-    for (int seen = -1; seen != layouts.count;) {
-        seen = layouts.count;
-        QApplication::processEvents();
-    }
-    layouts.count = 0;
+    layouts.Settle();
     EXPECT_FALSE(bar->Tell("News.", icon, {&first, &second})) << "nothing changed";
     QApplication::processEvents();
-    EXPECT_EQ(layouts.count, 0);
+    EXPECT_EQ(layouts.Count(), 0);
     EXPECT_TRUE(bar->Tell("Other news, at greater length than before, to take another line or two in the bar.", icon,
                           {&first}));
     QApplication::processEvents();
-    EXPECT_GT(layouts.count, 0);
+    EXPECT_GT(layouts.Count(), 0);
     EXPECT_EQ(bar->findChild<QPushButton*>("cmdSecond"), nullptr) << "an answer no longer offered goes";
-    qApp->removeEventFilter(&layouts);
 
     bar->Tell("News.", icon, {&first, &second});
     QTest::mouseClick(bar->findChild<QPushButton*>("cmdSecond"), Qt::LeftButton);

@@ -22,6 +22,7 @@
 
 #include "DifferencesWindow.h"
 #include "EditorDriver.h"
+#include "LayoutRequests.h"
 #include "FileFollower.h"
 #include "NoticeBar.h"
 #include "OtherProgram.h"
@@ -386,25 +387,10 @@ TEST_F(SaveMarks, ShowChangesWithNothingToChangeSaysSo) {
 TEST_F(SaveMarks, TheBarStaysPutWhileItsWordsStay) {
     ASSERT_NO_FATAL_FAILURE(EditAndLetThemWrite());
     // Layouts asked for anywhere in the window.
-    struct LayoutCount : QObject {
-        QWidget* window = nullptr;
-        int count = 0;
-        bool eventFilter(QObject* o, QEvent* e) override {
-            if (e->type() == QEvent::LayoutRequest && o->isWidgetType() && static_cast<QWidget*>(o)->window() == window) {
-                ++count;
-            }
-            return false;
-        }
-    } layouts;
-    layouts.window = &editor.window();
-    qApp->installEventFilter(&layouts);
+    test::LayoutRequests layouts(&editor.window());
     // The bar's coming up lays the window out, a layout at a time: that is
     // over first.
-    for (int seen = -1; seen != layouts.count;) {
-        seen = layouts.count;
-        QApplication::processEvents();
-    }
-    layouts.count = 0;
+    layouts.Settle();
     const QString words = Bar()->Text();
     const QRect where = editor.window().geometry();
     const QRect bar = Bar()->geometry();
@@ -415,8 +401,7 @@ TEST_F(SaveMarks, TheBarStaysPutWhileItsWordsStay) {
         EXPECT_EQ(Bar()->Text(), words) << atk;
     }
     QApplication::processEvents();
-    qApp->removeEventFilter(&layouts);
-    EXPECT_EQ(layouts.count, 0);
+    EXPECT_EQ(layouts.Count(), 0);
     EXPECT_EQ(editor.window().geometry(), where);
     EXPECT_EQ(Bar()->geometry(), bar);
 }

@@ -3,11 +3,13 @@
 #include <QDesktopServices>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPaintEngine>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
-#include <QScopedValueRollback>
-#include <QStyle>
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "Contrast.h"
 #include "WindowFonts.h"
@@ -21,6 +23,39 @@ const QColor kLinkBlue(0, 0, 192);
 // A light blue for the links of dark windows whose scheme names none that
 // reads there.
 const QColor kLightLinkBlue(138, 180, 248);
+
+// The darkest and the lightest pixel of what the widgets under `label` have
+// just painted where it stands (the window's background, the tab strip's
+// pane, which Fusion paints lighter than the window, a group box's frame),
+// read from the image the window is being painted into as the label's own
+// painting begins: the window's backing store, or the picture of a grab.
+// None when the label is painted in part (the rest still holds its text) or
+// into something other than an image.
+std::optional<std::pair<QColor, QColor>> PaintedBehind(QWidget& label, const QPaintEvent& event) {
+    if (!QRegion(label.rect()).subtracted(event.region()).isEmpty()) return std::nullopt;
+    const QPainter painter(&label);
+    const QPaintDevice* device = painter.isActive() ? painter.paintEngine()->paintDevice() : nullptr;
+    if (device == nullptr || device->devType() != QInternal::Image) return std::nullopt;
+    const auto& image = *static_cast<const QImage*>(device);
+    const QRect place = painter.deviceTransform().mapRect(label.rect()) & image.rect();
+    if (place.isEmpty()) return std::nullopt;
+    // A background is a few colours in long runs: each run is weighed once.
+    QRgb last = image.pixel(place.topLeft());
+    QColor darkest = QColor::fromRgb(last), lightest = darkest;
+    double low = RelativeLuminance(darkest), high = low;
+    for (int y = place.top(); y <= place.bottom(); ++y) {
+        for (int x = place.left(); x <= place.right(); ++x) {
+            const QRgb rgb = image.pixel(x, y);
+            if (rgb == last) continue;
+            last = rgb;
+            const QColor pixel = QColor::fromRgb(rgb);
+            const double l = RelativeLuminance(pixel);
+            if (l < low) low = l, darkest = pixel;
+            if (l > high) high = l, lightest = pixel;
+        }
+    }
+    return std::pair(darkest, lightest);
+}
 
 }  // namespace
 
@@ -53,97 +88,22 @@ WebLinkLabel::WebLinkLabel(const QString& address, QWidget* parent)
     setAccessibleName(tr("Web address"));
     setAccessibleDescription(tr("Opens %1 in the web browser").arg(address));
 
-    // The colour is chosen when the label shows, on what is painted then.
+    // The colour is chosen as the label is painted, on what is painted then.
     setFont(fonts::FixedFont(9.75));
     setCursor(Qt::PointingHandCursor);
     adjustSize();
 }
 
-std::pair<QColor, QColor> WebLinkLabel::PaintedBehind() {
-    // The window drawn where the label stands, everything in it but the
-    // label's text: the window's background, and what the widgets under
-    // the label paint there (the tab strip's pane, the group box's frame).
-    QWidget* top = window();
-    QImage behind(size(), QImage::Format_RGB32);
-    behind.fill(palette().color(QPalette::Window));
-    {
-        const QScopedValueRollback measuring(measuring_, true);
-        QPainter painter(&behind);
-        top->render(&painter, QPoint(), QRegion(QRect(mapTo(top, QPoint(0, 0)), size())),
-                    QWidget::DrawWindowBackground | QWidget::DrawChildren);
-    }
-    // A background is a few colours in long runs: each run is weighed once.
-    QColor darkest = behind.pixelColor(0, 0), lightest = darkest;
-    double low = RelativeLuminance(darkest), high = low;
-    QRgb last = behind.pixel(0, 0);
-    for (int y = 0; y < behind.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(behind.constScanLine(y));
-        for (int x = 0; x < behind.width(); ++x) {
-            if (line[x] == last) continue;
-            last = line[x];
-            const QColor pixel = QColor::fromRgb(last);
-            const double l = RelativeLuminance(pixel);
-            if (l < low) low = l, darkest = pixel;
-            if (l > high) high = l, lightest = pixel;
+void WebLinkLabel::paintEvent(QPaintEvent* event) {
+    if (const auto behind = PaintedBehind(*this, *event)) {
+        const QColor colour = LinkColourOn(palette(), behind->first, behind->second);
+        if (colour != palette().color(QPalette::WindowText)) {
+            QPalette palette = this->palette();
+            palette.setColor(QPalette::WindowText, colour);
+            setPalette(palette);
         }
     }
-    return {darkest, lightest};
-}
-
-void WebLinkLabel::ShowLinkColour() {
-    // Chosen again when the label shows, where it shows.
-    if (!isVisible() || width() <= 0 || height() <= 0) return;
-    const QPoint place = mapTo(window(), QPoint(0, 0));
-    const QString chosenFor = QStringLiteral("%1 %2 %3 %4,%5 %6")
-                                  .arg(style()->name())
-                                  .arg(quintptr(style()))
-                                  .arg(parentWidget() != nullptr ? parentWidget()->palette().cacheKey() : 0)
-                                  .arg(place.x())
-                                  .arg(place.y())
-                                  .arg(quintptr(window()));
-    if (chosenFor == chosenFor_) return;
-    chosenFor_ = chosenFor;
-    const auto [darkest, lightest] = PaintedBehind();
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::WindowText, LinkColourOn(palette, darkest, lightest));
-    setPalette(palette);  // changes nothing when the colour stays
-}
-
-void WebLinkLabel::changeEvent(QEvent* event) {
-    QLabel::changeEvent(event);
-    switch (event->type()) {
-        case QEvent::PaletteChange:
-        case QEvent::ParentChange:
-            // A new scheme reaches the widgets under the label before it:
-            // they are older than it, or hold it.
-            ShowLinkColour();
-            break;
-        case QEvent::StyleChange:
-            // A new style reaches the widgets in no set order: once all of
-            // them have it.
-            if (!colourDue_) {
-                colourDue_ = true;
-                QMetaObject::invokeMethod(
-                    this,
-                    [this] {
-                        colourDue_ = false;
-                        chosenFor_.clear();
-                        ShowLinkColour();
-                    },
-                    Qt::QueuedConnection);
-            }
-            break;
-        default: break;
-    }
-}
-
-void WebLinkLabel::paintEvent(QPaintEvent* event) {
-    if (!measuring_) QLabel::paintEvent(event);
-}
-
-void WebLinkLabel::showEvent(QShowEvent* event) {
-    ShowLinkColour();
-    QLabel::showEvent(event);
+    QLabel::paintEvent(event);
 }
 
 void WebLinkLabel::mousePressEvent(QMouseEvent* event) {

@@ -5,7 +5,6 @@
 
 #include <QLabel>
 #include <QUrl>
-#include <utility>
 
 namespace quiltmere {
 
@@ -26,31 +25,15 @@ public:
     static QColor LinkColourOn(const QPalette& palette, const QColor& darkest, const QColor& lightest);
 
 protected:
-    // A new scheme (a dark one, say), a new style, a new place may need
-    // another colour.
-    void changeEvent(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    // Draws nothing while the label measures what lies behind it.
+    // Takes the colour that reads on what the widgets under the label have
+    // just painted behind it, then draws the text in it.
     void paintEvent(QPaintEvent* event) override;
     // A click is a left-button press and release, both on the label.
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    // Takes the colour that reads on what is painted behind the label.
-    void ShowLinkColour();
-    // What the window paints where the label stands, without the label, as
-    // the styles draw it (the tab strip's pane under the panel, which Fusion
-    // paints lighter than the window; a group box's frame): the darkest and
-    // the lightest pixel.
-    std::pair<QColor, QColor> PaintedBehind();
-
     QUrl address_;
-    bool measuring_ = false;
-    bool colourDue_ = false;  // a choice is queued
-    // What the colour was last chosen for: the style, the scheme and the
-    // place in the window, so that a repeated event paints nothing again.
-    QString chosenFor_;
     bool pressed_ = false;
 };
 
