@@ -4,6 +4,7 @@
 // sides keep the edit and count as a conflict. Nothing else moves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <string>
