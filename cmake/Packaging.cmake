@@ -63,10 +63,13 @@ else()
   # Liberation fonts fontconfig puts in their place. Without them a wider font stands in and
   # the captions run under their boxes. CPack adds dpkg-shlibdeps' findings
   # to this list.
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2 | fonts-liberation")
+  # Qt's own texts (the file dialog, the message boxes' buttons) in the
+  # user's language come from qt6-translations-l10n.
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2 | fonts-liberation, qt6-translations-l10n")
   # On a Wayland desktop Qt runs the program natively with qt6-wayland;
-  # without it, only through XWayland where there is one.
-  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+  # without it, only through XWayland where there is one. Under Japanese the
+  # window draws its captions in Noto Sans CJK JP, which fontconfig finds.
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, fonts-noto-cjk")
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
   set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
   # Installed-Size from the packaged files, not from the staging folder's

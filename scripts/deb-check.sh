@@ -39,8 +39,11 @@ fresh_root "$base" "$root"
 mkdir -p "$root/check"
 cp "$deb" "$root/check/"
 cp "$runner" "$root/check/quiltmere_tests"
-# The tests that measure the window against its fonts.
+# The tests that measure the window against its fonts, in English and in
+# the languages of Latin script (Japanese needs the font the package only
+# recommends).
 layout_tests='Styles/EditorStart.*:Styles/Captions.*:AboutLayout.*:AboutLink.ShowsTheAddress*'
+layout_tests+=':Languages/Captions.*_de:Languages/Captions.*_fr:Languages/Captions.*_es'
 
 cat >"$root/check/check.sh" <<'EOF'
 set -euo pipefail

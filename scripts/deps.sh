@@ -29,7 +29,13 @@ install_missing() {
 # Widgets, the fonts the window is laid out for, GoogleTest (the default
 # build configures the tests, even when only the editor is built), and
 # dpkg-buildflags (dpkg-dev), whose hardening flags the default build takes.
-BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev fonts-liberation libgtest-dev libgmock-dev dpkg-dev)
+# The languages: Qt's Linguist tools (lupdate and lrelease from
+# qt6-l10n-tools, their CMake package Qt6LinguistTools from qt6-tools-dev),
+# and Qt's own translations (qt6-translations-l10n), which the Linux program
+# loads and the Windows program carries within; gettext's msgfmt, which
+# puts the menu entry's and the AppStream entry's translations in.
+BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev fonts-liberation libgtest-dev libgmock-dev dpkg-dev
+                qt6-l10n-tools qt6-tools-dev qt6-translations-l10n gettext)
 
 # What the tests of the desktops need: the Adwaita styles (light and dark),
 # which the layout and mark tests run under, a headless Wayland compositor
@@ -38,6 +44,11 @@ BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev fonts-li
 # platform theme), Qt's gtk3 platform theme with GTK's dark Adwaita theme,
 # and a virtual X display for GTK.
 DESKTOP_TEST_PACKAGES=(adwaita-qt6 weston qt6-wayland qt6ct qt6-gtk-platformtheme gnome-themes-extra xvfb xauth)
+
+# What the tests of the languages need: the Japanese font the window draws
+# Japanese with (the .deb recommends it), and the locales' sources, from
+# which the Windows tests generate the locales Wine takes LANG from.
+LANGUAGE_TEST_PACKAGES=(fonts-noto-cjk locales)
 
 # What renders the program's pictures from their SVG sources
 # (scripts/render-art.sh), and the sizes it renders the icon at.

@@ -7,5 +7,6 @@ cd "$(dirname "$0")/.."
 source scripts/deps.sh
 
 preset="${1:-default}"
-build_preset "$preset" "${ART_PACKAGES[@]}" "${DESKTOP_TEST_PACKAGES[@]}" desktop-file-utils appstream
+build_preset "$preset" "${ART_PACKAGES[@]}" "${DESKTOP_TEST_PACKAGES[@]}" "${LANGUAGE_TEST_PACKAGES[@]}" \
+    desktop-file-utils appstream
 ctest --preset "$preset"

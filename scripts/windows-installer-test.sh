@@ -5,14 +5,15 @@
 # Start-menu entry and the Apps & Features entry (version, publisher, icon,
 # size) are there; the installed program starts and shows its window on a
 # virtual X display; the silent uninstall leaves no file, shortcut or
-# registry entry behind.
+# registry entry behind; started in each language's locale, its window is in
+# that language.
 # Usage: scripts/windows-installer-test.sh WINDOWS_BUILD_DIR
 # (a build folder whose packages/ holds the installer, as scripts/package.sh
 # leaves it)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
-install_missing wine wine64 nsis xvfb xauth x11-utils fonts-liberation
+install_missing wine wine64 nsis xvfb xauth x11-utils fonts-liberation locales
 
 build="${1:?usage: $0 WINDOWS_BUILD_DIR}"
 # All of it on a virtual X display, with Wine's own display driver: Wine's
@@ -28,6 +29,7 @@ installer="$(realpath "${installer[0]}")"
 version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
 
 source scripts/wine-env.sh
+use_test_locales "$build"
 start_wine "$build"
 scratch="$WINEPREFIX/scratch"
 mkdir -p "$scratch"
@@ -134,8 +136,41 @@ wait_for 60 test ! -e "$install_dir" || fail "the uninstaller left $install_dir:
 [ -e "$shortcut" ] && fail "the uninstaller left the Start-menu entry"
 wine reg query "$key" >/dev/null 2>&1 && fail "the uninstaller left the registry key $key"
 
+# --- The installer's pages in the user's language --------------------------------
+# Started in each language's locale, the installer's window has its title in
+# that language (NSIS's caption of each Modern UI language); it is closed
+# again before any page is passed.
+declare -A caption=(
+    [C]="Quiltmere Setup"
+    [de_DE]="Installation von Quiltmere"
+    [fr_FR]="Installation de Quiltmere"
+    [es_ES]="Instalación de Quiltmere"
+    [ja_JP]="Quiltmere セットアップ"
+)
+for locale in C "${TEST_LOCALES[@]}"; do
+    want="${caption[$locale]}"
+    got=$(bash -c '
+        LC_ALL= LANG="$2.UTF-8" wine "$1" >/dev/null 2>&1 &
+        installer=$!
+        answer=none
+        for _ in $(seq 300); do
+            for window in $(xwininfo -root -tree 2>/dev/null | grep -o "^ *0x[0-9a-f]*" ); do
+                name=$(xprop -id "$window" _NET_WM_NAME 2>/dev/null | sed -n "s/^_NET_WM_NAME(UTF8_STRING) = \"\(.*\)\"$/\1/p")
+                # NSIS ends its caption with a space.
+                case "$name" in *Quiltmere*) answer="${name% }"; break 2 ;; esac
+            done
+            kill -0 "$installer" 2>/dev/null || { answer=ended; break; }
+            sleep 0.2
+        done
+        echo "$answer"
+        kill "$installer" 2>/dev/null
+        wait "$installer" 2>/dev/null
+        true' _ "$installer" "$locale" || true)
+    [ "$got" = "$want" ] || fail "in $locale the installer's window is \"$got\", not \"$want\""
+done
+
 if [ "$failures" -ne 0 ]; then
     echo "$failures installer check(s) failed" >&2
     exit 1
 fi
-echo "Installer checked under Wine: upgrade over 0.9, files, Start menu, Apps & Features, program window, uninstall"
+echo "Installer checked under Wine: upgrade over 0.9, files, Start menu, Apps & Features, program window, uninstall, pages in English, German, French, Spanish and Japanese"

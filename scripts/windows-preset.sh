@@ -9,7 +9,10 @@
 source scripts/deps.sh
 
 build_windows() {
-    install_missing cmake ninja-build g++-mingw-w64-x86-64-posix googletest wine wine64 fonts-liberation
+    # Qt's translations, which quiltmere.exe carries within, and the Linguist
+    # tools, which compile the program's own.
+    install_missing cmake ninja-build g++-mingw-w64-x86-64-posix googletest wine wine64 fonts-liberation \
+        qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
     QUILTMERE_WINDOWS_QT="$(bash scripts/windows-qt.sh)"
     export QUILTMERE_WINDOWS_QT
     use_commit_time

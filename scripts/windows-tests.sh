@@ -8,9 +8,10 @@ cd "$(dirname "$0")/.."
 source scripts/windows-preset.sh
 build_windows
 
-install_missing python3
+install_missing python3 "${LANGUAGE_TEST_PACKAGES[@]}"
 
 source scripts/wine-env.sh
+use_test_locales build/windows
 start_wine build/windows
 
 # Wine reserves fixed addresses as a program starts; where the kernel has

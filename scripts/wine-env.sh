@@ -9,11 +9,12 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export LC_ALL=C.UTF-8
 # On Windows the offscreen platform, which the test runner uses, reads its
-# fonts from a folder instead of asking the system: Debian's Liberation
-# fonts, the metric twins of the window's fonts. Wine passes no
+# fonts from a folder instead of asking the system: one in the prefix with
+# Debian's Liberation fonts, the metric twins of the window's fonts, and,
+# where fonts-noto-cjk is installed, its Japanese font, which a Japanese
+# Windows's UI font stands for (start_wine makes it). Wine passes no
 # variable starting with QT_ to a Windows program; it passes WINEQT_... as
 # QT_...
-export WINEQT_QPA_FONTDIR='Z:\usr\share\fonts\truetype\liberation'
 
 start_wine() {
     # The window's fonts and their twins, one "font<TAB>twin" line each, as
@@ -27,6 +28,12 @@ start_wine() {
     # server of its own.
     wineserver -p
     wineboot --init </dev/null >/dev/null 2>&1 || true
+    local fonts="$WINEPREFIX/offscreen-fonts" font
+    mkdir -p "$fonts"
+    for font in /usr/share/fonts/truetype/liberation/*.ttf /usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc; do
+        [ -e "$font" ] && ln -sf "$font" "$fonts/"
+    done
+    export WINEQT_QPA_FONTDIR="Z:${fonts//\//\\}"
     # For the Windows platform (the editor itself under Wine): the window is
     # laid out for fonts that Wine does not have; their metric twins stand in.
     local family twin
@@ -45,4 +52,23 @@ stop_wine() {
     [ -f "$WINEPREFIX/wineserver" ] && server="$(cat "$WINEPREFIX/wineserver")"
     [[ "$server" =~ ^wine-[A-Za-z0-9]+$ ]] && rm -rf "${TMPDIR:-/tmp}/$server"
     rm -rf "$WINEPREFIX"
+}
+
+# Wine takes a program's language from LANG only for a locale the system
+# has generated. use_test_locales BUILD_DIR generates those of the language
+# tests, when the system lacks any, into BUILD_DIR/locales, and points
+# LOCPATH there: with LOCPATH the C library looks for locales there alone,
+# so all of them are generated there once any is missing.
+TEST_LOCALES=(de_DE fr_FR es_ES ja_JP)
+use_test_locales() {
+    local folder="$1/locales" locale
+    for locale in "${TEST_LOCALES[@]}"; do
+        [ -z "$(LC_ALL=$locale.UTF-8 locale 2>&1 >/dev/null)" ] && continue
+        mkdir -p "$folder"
+        for locale in "${TEST_LOCALES[@]}"; do
+            [ -d "$folder/$locale.UTF-8" ] || localedef -i "$locale" -c -f UTF-8 "$folder/$locale.UTF-8" >&2 || true
+        done
+        export LOCPATH="$folder"
+        return
+    done
 }

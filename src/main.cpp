@@ -6,6 +6,7 @@
 
 #include "BuildSettings.h"
 #include "EditorWindow.h"
+#include "Language.h"
 #include "Messages.h"
 #include "ProgramArt.h"
 #include "WindowStyle.h"
@@ -15,6 +16,10 @@ int main(int argc, char** argv) {
     // Qt aborts, naming nothing to install, when no window system can start.
     const quiltmere::WindowSystemChoice windowSystem = quiltmere::ChooseWindowSystem(argc, argv);
     if (windowSystem.CannotStart()) {
+        // Said in the user's language, which needs an application but no
+        // window system.
+        QCoreApplication app(argc, argv);
+        const quiltmere::Translation translation(quiltmere::ChooseLanguage(quiltmere::SystemLanguages()));
         std::fprintf(stderr, "%s\n", qPrintable(quiltmere::Messages::CannotOpenWindow(windowSystem.problem)));
         return EXIT_FAILURE;
     }
@@ -27,6 +32,9 @@ int main(int argc, char** argv) {
     // Under a desktop style drawn for larger controls, Fusion in the
     // desktop's colours.
     quiltmere::UseFixedLayoutStyle();
+    // The windows and Qt's dialogs in the user's language, as the system
+    // tells it.
+    const quiltmere::Translation translation(quiltmere::ChooseLanguage(quiltmere::SystemLanguages()));
     QApplication::setApplicationName(QStringLiteral("Quiltmere"));
     QApplication::setWindowIcon(quiltmere::ProgramIcon());
     // share/applications/<id>.desktop

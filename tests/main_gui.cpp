@@ -5,6 +5,7 @@
 
 #include <QApplication>
 
+#include "Language.h"
 #include "WindowFonts.h"
 
 int main(int argc, char** argv) {
@@ -23,6 +24,10 @@ int main(int argc, char** argv) {
     // Debian's Liberation fonts), the twins stand in.
     quiltmere::fonts::SubstituteMetricTwins();
 #endif
+    // The windows speak English, as under an English or C locale, whatever
+    // the machine's language; the tests of other languages install theirs
+    // over it.
+    const quiltmere::Translation english(QStringLiteral("en"));
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

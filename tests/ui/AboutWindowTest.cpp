@@ -9,6 +9,9 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTest>
 #include <QWindow>
 #include <functional>
@@ -19,6 +22,8 @@
 #include "BuildSettings.h"
 #include "EditorWindow.h"
 #include "FindChild.h"
+#include "Language.h"
+#include "UnderLanguage.h"
 #include "MenuClick.h"
 #include "Modal.h"
 #include "ProgramArt.h"
@@ -238,6 +243,42 @@ const OpenRoute kRoutes[] = {
 
 INSTANTIATE_TEST_SUITE_P(Routes, AboutFromMenu, testing::ValuesIn(kRoutes),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// --- The box in each language it is translated into: each line of its
+// text whole on one line, down to the web address, which shows above the
+// box's bottom edge. (The English lines are the build settings' and stay
+// as they are; with the fonts of the Windows tests two of them are wider
+// than the box and run onto a second line.)
+
+class AboutInLanguage : public testing::TestWithParam<QString> {
+protected:
+    void SetUp() override {
+        about.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+    }
+
+    const Translation translation_{GetParam()};
+    EditorWindow editor;
+    AboutWindow about{&editor};
+};
+
+TEST_P(AboutInLanguage, EachLineIsWholeAndTheAddressShows) {
+    auto* text = Find<QPlainTextEdit>(about, "txtAbout");
+    ASSERT_NE(text, nullptr);
+    EXPECT_DOUBLE_EQ(text->font().pointSizeF(), 8.25);
+    const QTextDocument* document = text->document();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        ASSERT_NE(block.layout(), nullptr);
+        EXPECT_EQ(block.layout()->lineCount(), 1) << block.text().toStdString() << " does not fit on one line";
+    }
+    QTextCursor end(document->lastBlock());
+    end.movePosition(QTextCursor::EndOfBlock);
+    const int bottom = text->mapTo(&about, text->cursorRect(end).bottomLeft()).y();
+    EXPECT_LT(bottom, about.height()) << "the web address is cut off at the box's bottom edge: " << bottom << " of " << about.height();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, AboutInLanguage, testing::ValuesIn(test::OtherLanguages()),
+                         [](const testing::TestParamInfo<QString>& info) { return info.param.toStdString(); });
 
 }  // namespace
 }  // namespace quiltmere

@@ -7,6 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QMenuBar>
+#include <QStyleOptionGroupBox>
+#include <QTabBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
@@ -16,6 +21,7 @@
 #include <string>
 
 #include "DesktopStyle.h"
+#include "UnderLanguage.h"
 #include "EditorDriver.h"
 #include "PartyFile.h"
 #include "QtPath.h"
@@ -157,32 +163,41 @@ TEST_F(PageBinding, ALoadShowsTheMemberOfTheSelectedTabAndEditsLandThere) {
 }
 
 // The captions of the page and of the money box, where the window's layout
-// puts them (twips), and the control each one names.
+// puts them (twips), and the control each one names. The statistics'
+// captions are the game's, in every language; the others are the window's
+// language's (the English here, through its translation).
 struct Caption {
     const char* label;
     const char* text;
     int left, top;
-    const char* names;  // the first control on the caption's row after it
+    const char* names;     // the first control on the caption's row after it
+    const char* context;   // of its translation; none for the game's own
 };
 
+constexpr char kPage[] = "quiltmere::CharacterPage";
 constexpr Caption kCaptions[] = {
-    {"Label1(0)", "HP:", 0, 0, "txtHPL"},
-    {"Label2", "MP:", 2160, 0, "txtMPL"},
-    {"Label1(1)", "Pwr:", 0, 720, "txtPwrL"},
-    {"Label1(5)", "Soul:", 2040, 720, "txtSoulL"},
-    {"Label1(9)", "MDef:", 3840, 720, "txtMDefL"},
-    {"Label1(2)", "Agl:", 0, 1080, "txtAglL"},
-    {"Label1(6)", "M P.:", 2040, 1080, "txtM_PL"},
-    {"Label1(10)", "Atk:", 3840, 1080, "txtAtk"},
-    {"Label1(3)", "Vit:", 0, 1440, "txtVitL"},
-    {"Label1(7)", "Hit %:", 2040, 1440, "txtHitL"},
-    {"Label1(11)", "Def:", 3840, 1440, "txtDef"},
-    {"Label1(4)", "Int:", 0, 1800, "txtIntL"},
-    {"Label1(8)", "Evd:", 2040, 1800, "txtEvdL"},
-    {"Label1(12)", "Held Item #1:", 0, 2520, "cboHItem(0)"},
-    {"Label1(13)", "Held Item #2:", 2760, 2520, "cboHItem(1)"},
-    {"Label3", "Money:", 120, 480, "txtMoney"},
+    {"Label1(0)", "HP:", 0, 0, "txtHPL", nullptr},
+    {"Label2", "MP:", 2160, 0, "txtMPL", nullptr},
+    {"Label1(1)", "Pwr:", 0, 720, "txtPwrL", nullptr},
+    {"Label1(5)", "Soul:", 2040, 720, "txtSoulL", nullptr},
+    {"Label1(9)", "MDef:", 3840, 720, "txtMDefL", nullptr},
+    {"Label1(2)", "Agl:", 0, 1080, "txtAglL", nullptr},
+    {"Label1(6)", "M P.:", 2040, 1080, "txtM_PL", nullptr},
+    {"Label1(10)", "Atk:", 3840, 1080, "txtAtk", nullptr},
+    {"Label1(3)", "Vit:", 0, 1440, "txtVitL", nullptr},
+    {"Label1(7)", "Hit %:", 2040, 1440, "txtHitL", nullptr},
+    {"Label1(11)", "Def:", 3840, 1440, "txtDef", nullptr},
+    {"Label1(4)", "Int:", 0, 1800, "txtIntL", nullptr},
+    {"Label1(8)", "Evd:", 2040, 1800, "txtEvdL", nullptr},
+    {"Label1(12)", "Held Item #1:", 0, 2520, "cboHItem(0)", kPage},
+    {"Label1(13)", "Held Item #2:", 2760, 2520, "cboHItem(1)", kPage},
+    {"Label3", "Money:", 120, 480, "txtMoney", "quiltmere::InventoryPanel"},
 };
+
+// The caption as the window's language words it.
+std::string Shown(const Caption& c) {
+    return c.context == nullptr ? c.text : QCoreApplication::translate(c.context, c.text).toStdString();
+}
 
 // The caption a user reads for a control: the nearest label to its left
 // whose row it shares.
@@ -195,35 +210,40 @@ const QLabel* CaptionOf(const QWidget* control) {
     return nearest;
 }
 
-// The captions under each desktop style installed.
-class Captions : public test::UnderEachStyle, public PageBinding {};
+// The captions under each desktop style installed, in each language.
+class Captions : public test::UnderStyleAndLanguage, public PageBinding {};
 
 TEST_P(Captions, EachStandsBesideTheControlItNames) {
     for (const Caption& c : kCaptions) {
         const auto* label = editor.Find<QLabel>(c.label);
         const auto* control = editor.Find<QWidget>(c.names);
         if (label == nullptr || control == nullptr) continue;
-        EXPECT_EQ(label->text().toStdString(), c.text) << c.label;
+        EXPECT_EQ(label->text().toStdString(), Shown(c)) << c.label;
+        if (c.context != nullptr && Language() != QLatin1String("en")) {
+            EXPECT_NE(label->text().toStdString(), c.text) << c.label << " is not in the window's language";
+        }
         EXPECT_EQ(label->pos(), QPoint(Px(c.left), Px(c.top))) << c.label;
         const QLabel* read = CaptionOf(control);
-        EXPECT_EQ(read != nullptr ? read->text().toStdString() : std::string(), c.text) << "the caption beside " << c.names;
+        EXPECT_EQ(read != nullptr ? read->text().toStdString() : std::string(), Shown(c)) << "the caption beside " << c.names;
     }
-    EXPECT_EQ(editor.Find<QCheckBox>("chkAilments")->text(), "No Ailments");
+    EXPECT_EQ(editor.Find<QCheckBox>("chkAilments")->text(), QCoreApplication::translate(kPage, "No Ailments"));
 }
 
 // Each caption, drawn in the window's font, fits in its label and ends before
 // the box it names, and the check box's text fits beside its square. The
 // layout is measured for the window's font (WindowFonts.h), whose metric twin
 // stands in where it is missing; a wider fallback font cuts "No Ailments" and
-// runs "Hit %:" under its box.
+// runs "Hit %:" under its box. A language whose words are longer has shorter
+// ones of the same sense, never a smaller font.
 TEST_P(Captions, EachFitsBeforeItsBox) {
     for (const Caption& c : kCaptions) {
         const auto* label = editor.Find<QLabel>(c.label);
         const auto* control = editor.Find<QWidget>(c.names);
         if (label == nullptr || control == nullptr) continue;
+        EXPECT_DOUBLE_EQ(label->font().pointSizeF(), 8.25) << c.label;
         const int advance = label->fontMetrics().horizontalAdvance(label->text());
-        EXPECT_LE(advance, label->contentsRect().width()) << c.text << " is cut off in its label";
-        EXPECT_LT(label->x() + advance, control->x()) << c.text << " reaches the box beside it, " << c.names;
+        EXPECT_LE(advance, label->contentsRect().width()) << Shown(c) << " is cut off in its label";
+        EXPECT_LT(label->x() + advance, control->x()) << Shown(c) << " reaches the box beside it, " << c.names;
     }
     const auto* check = editor.Find<QCheckBox>("chkAilments");
     ASSERT_NE(check, nullptr);
@@ -234,7 +254,48 @@ TEST_P(Captions, EachFitsBeforeItsBox) {
         << check->text().toStdString() << " is cut off beside its square";
 }
 
-INSTANTIATE_TEST_SUITE_P(Styles, Captions, testing::ValuesIn(test::InstalledStyles()), test::StyleTestName);
+// The frames' titles, with the longest slot number, and the tabs' captions
+// are whole: each tab strip shows its tabs without scrolling or eliding, and
+// the menu bar holds its menus in one row of the window's width.
+TEST_P(Captions, FramesTabsAndMenusHoldTheirCaptions) {
+    editor.LoadThroughDialog(QPath(path));
+    editor.ScrollToSlot(32);
+    for (const char* name : {"Frame1", "Frame2"}) {
+        const auto* frame = editor.Find<QGroupBox>(name);
+        ASSERT_NE(frame, nullptr) << name;
+        QStyleOptionGroupBox option;
+        option.initFrom(frame);
+        option.text = frame->title();
+        option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        const QRect room = frame->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, frame);
+        const int advance = frame->fontMetrics().horizontalAdvance(frame->title());
+        EXPECT_LT(advance + 2 * Px(120), room.width()) << frame->title().toStdString() << " does not fit its frame";
+    }
+    for (const char* name : {"tbsOptions", "TabStrip1"}) {
+        auto* strip = editor.Find<QTabWidget>(name);
+        ASSERT_NE(strip, nullptr) << name;
+        const QTabBar* bar = strip->tabBar();
+        int tabs = 0;
+        for (int i = 0; i < bar->count(); ++i) {
+            tabs += bar->tabRect(i).width();
+            EXPECT_GE(bar->tabRect(i).width() - bar->fontMetrics().horizontalAdvance(bar->tabText(i)), 0)
+                << bar->tabText(i).toStdString() << " is cut in its tab";
+        }
+        EXPECT_LE(tabs, strip->width()) << name << ": the tabs do not fit side by side";
+    }
+    const QMenuBar* menus = editor.window().menuBar();
+    int right = 0;
+    for (QAction* action : menus->actions()) right = std::max(right, menus->actionGeometry(action).right());
+    EXPECT_LT(right, editor.window().width()) << "the menu bar's menus do not fit in one row";
+    EXPECT_EQ(editor.window().height(), menus->height() + Px(4125)) << "the menu bar took a second row";
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, Captions,
+                         testing::Combine(testing::ValuesIn(test::InstalledStyles()), testing::Values(QStringLiteral("en"))),
+                         test::StyleAndLanguageTestName);
+INSTANTIATE_TEST_SUITE_P(Languages, Captions,
+                         testing::Combine(testing::ValuesIn(test::InstalledStyles()), testing::ValuesIn(test::OtherLanguages())),
+                         test::StyleAndLanguageTestName);
 
 }  // namespace
 }  // namespace quiltmere

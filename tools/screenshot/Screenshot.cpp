@@ -1,5 +1,6 @@
 // Shows the editor with a state file loaded and saves pictures of it and of
-// the About box, as they are drawn on the screen, for the README.
+// the About box, as they are drawn on the screen, for the README, in the
+// language the environment names (LANGUAGE, LANG), as the program takes it.
 //
 // Usage: quiltmere_screenshot STATE_FILE EDITOR_PNG ABOUT_PNG
 #include <QApplication>
@@ -8,6 +9,7 @@
 
 #include "AboutWindow.h"
 #include "EditorWindow.h"
+#include "Language.h"
 #include "ProgramArt.h"
 
 namespace {
@@ -28,6 +30,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     QApplication::setWindowIcon(quiltmere::ProgramIcon());
+    const quiltmere::Translation translation(quiltmere::ChooseLanguage(quiltmere::SystemLanguages()));
     quiltmere::EditorWindow editor;
     editor.LoadFile(QString::fromLocal8Bit(argv[1]));
     if (editor.CurrentFile().isEmpty()) {

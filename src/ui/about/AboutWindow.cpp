@@ -4,6 +4,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QtMath>
+#include <algorithm>
 
 #include "AboutText.h"
 #include "ProgramArt.h"
@@ -13,6 +17,9 @@
 namespace quiltmere {
 
 namespace {
+
+// The room below the text's last line when the box is made taller for it.
+constexpr int kBelowTheText = 90;
 
 QPlainTextEdit* AddText(QWidget* parent) {
     auto* text = new QPlainTextEdit(parent);
@@ -36,6 +43,21 @@ QPlainTextEdit* AddText(QWidget* parent) {
     text->setReadOnly(true);
     text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     return text;
+}
+
+// Where the text's last line, the web address, ends in the box. A language
+// whose script comes from a font of taller lines (Japanese) ends lower.
+int TextBottom(const QPlainTextEdit* text) {
+    qreal height = 2 * text->document()->documentMargin();
+    for (const QString& line : text->toPlainText().split(QChar::LineFeed)) {
+        QTextLayout layout(line.isEmpty() ? QStringLiteral(" ") : line, text->font());
+        layout.beginLayout();
+        QTextLine drawn = layout.createLine();
+        drawn.setLeadingIncluded(true);  // as the text box lays its lines out
+        layout.endLayout();
+        height += drawn.height();
+    }
+    return text->y() + qCeil(height);
 }
 
 QLabel* AddPicture(QWidget* parent) {
@@ -63,7 +85,10 @@ AboutWindow::AboutWindow(QWidget* owner) : QDialog(owner) {
     setPalette(palette);
     setAutoFillBackground(true);
 
-    AddText(this);
+    // The box is as tall as its layout makes it, or taller by as much as
+    // its text's last line would otherwise be cut off.
+    const QPlainTextEdit* text = AddText(this);
+    setFixedSize(width(), std::max(height(), TextBottom(text) + Px(kBelowTheText)));
     picture_ = AddPicture(this);
 }
 

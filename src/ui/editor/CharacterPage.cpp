@@ -60,20 +60,25 @@ void CharacterPage::BuildLabels() {
         const char* text;
         int left, top;
     };
+    // The statistics' captions are the game's own, as its screens show
+    // them, in every language.
     static constexpr LabelRow kLabels[] = {
         {"Label1(0)", "HP:", 0, 0},         {"Label2", "MP:", 2160, 0},
         {"Label1(1)", "Pwr:", 0, 720},      {"Label1(5)", "Soul:", 2040, 720},  {"Label1(9)", "MDef:", 3840, 720},
         {"Label1(2)", "Agl:", 0, 1080},     {"Label1(6)", "M P.:", 2040, 1080}, {"Label1(10)", "Atk:", 3840, 1080},
         {"Label1(3)", "Vit:", 0, 1440},     {"Label1(7)", "Hit %:", 2040, 1440}, {"Label1(11)", "Def:", 3840, 1440},
         {"Label1(4)", "Int:", 0, 1800},     {"Label1(8)", "Evd:", 2040, 1800},
-        {"Label1(12)", "Held Item #1:", 0, 2520}, {"Label1(13)", "Held Item #2:", 2760, 2520},
     };
-    for (const LabelRow& row : kLabels) {
-        auto* label = new QLabel(QString::fromLatin1(row.text), this);
-        label->setObjectName(row.name);
-        label->move(Px(row.left), Px(row.top));
-        label->adjustSize();  // labels size themselves to their text
-    }
+    for (const LabelRow& row : kLabels) AddLabel(row.name, QString::fromLatin1(row.text), row.left, row.top);
+    AddLabel("Label1(12)", tr("Held Item #1:"), 0, 2520);
+    AddLabel("Label1(13)", tr("Held Item #2:"), 2760, 2520);
+}
+
+void CharacterPage::AddLabel(const char* name, const QString& text, int left, int top) {
+    auto* label = new QLabel(text, this);
+    label->setObjectName(name);
+    label->move(Px(left), Px(top));
+    label->adjustSize();  // labels size themselves to their text
 }
 
 void CharacterPage::BuildBoxes(HistoryKeys& historyKeys) {
@@ -84,47 +89,52 @@ void CharacterPage::BuildBoxes(HistoryKeys& historyKeys) {
         const char* side;     // "left" or "right" of a pair; none for a single box
         RecordField field;
     };
-    // In the order a member is displayed.
+    const char* const left = QT_TR_NOOP("left");
+    const char* const right = QT_TR_NOOP("right");
+    // The statistics are named as the game names them; the sides are words
+    // of the window's language. In the order a member is displayed.
     const BoxRow kBoxes[] = {
-        {"txtHPL", 360, 0, 615, "HP", "left", &CharRecord::HPL},
-        {"txtHPR", 1080, 0, 615, "HP", "right", &CharRecord::HPR},
-        {"txtMPL", 2520, 0, 615, "MP", "left", &CharRecord::MPL},
-        {"txtMPR", 3240, 0, 615, "MP", "right", &CharRecord::MPR},
-        {"txtPwrL", 480, 720, 375, "Pwr", "left", &CharRecord::PwrL},
-        {"txtPwrR", 960, 720, 375, "Pwr", "right", &CharRecord::PwrR},
-        {"txtAglL", 480, 1080, 375, "Agl", "left", &CharRecord::AglL},
-        {"txtAglR", 960, 1080, 375, "Agl", "right", &CharRecord::AglR},
-        {"txtVitL", 480, 1440, 375, "Vit", "left", &CharRecord::VitL},
-        {"txtVitR", 960, 1440, 375, "Vit", "right", &CharRecord::VitR},
-        {"txtIntL", 480, 1800, 375, "Int", "left", &CharRecord::IntL},
-        {"txtIntR", 960, 1800, 375, "Int", "right", &CharRecord::IntR},
-        {"txtSoulL", 2520, 720, 375, "Soul", "left", &CharRecord::SoulL},
-        {"txtSoulR", 3000, 720, 375, "Soul", "right", &CharRecord::SoulR},
-        {"txtM_PL", 2520, 1080, 375, "M P.", "left", &CharRecord::M_PL},
-        {"txtM_PR", 3000, 1080, 375, "M P.", "right", &CharRecord::M_PR},
-        {"txtHitL", 2520, 1440, 375, "Hit %", "left", &CharRecord::HitL},
-        {"txtHitR", 3000, 1440, 375, "Hit %", "right", &CharRecord::HitR},
+        {"txtHPL", 360, 0, 615, "HP", left, &CharRecord::HPL},
+        {"txtHPR", 1080, 0, 615, "HP", right, &CharRecord::HPR},
+        {"txtMPL", 2520, 0, 615, "MP", left, &CharRecord::MPL},
+        {"txtMPR", 3240, 0, 615, "MP", right, &CharRecord::MPR},
+        {"txtPwrL", 480, 720, 375, "Pwr", left, &CharRecord::PwrL},
+        {"txtPwrR", 960, 720, 375, "Pwr", right, &CharRecord::PwrR},
+        {"txtAglL", 480, 1080, 375, "Agl", left, &CharRecord::AglL},
+        {"txtAglR", 960, 1080, 375, "Agl", right, &CharRecord::AglR},
+        {"txtVitL", 480, 1440, 375, "Vit", left, &CharRecord::VitL},
+        {"txtVitR", 960, 1440, 375, "Vit", right, &CharRecord::VitR},
+        {"txtIntL", 480, 1800, 375, "Int", left, &CharRecord::IntL},
+        {"txtIntR", 960, 1800, 375, "Int", right, &CharRecord::IntR},
+        {"txtSoulL", 2520, 720, 375, "Soul", left, &CharRecord::SoulL},
+        {"txtSoulR", 3000, 720, 375, "Soul", right, &CharRecord::SoulR},
+        {"txtM_PL", 2520, 1080, 375, "M P.", left, &CharRecord::M_PL},
+        {"txtM_PR", 3000, 1080, 375, "M P.", right, &CharRecord::M_PR},
+        {"txtHitL", 2520, 1440, 375, "Hit %", left, &CharRecord::HitL},
+        {"txtHitR", 3000, 1440, 375, "Hit %", right, &CharRecord::HitR},
         {"txtAtk", 4320, 1080, 375, "Atk", nullptr, &CharRecord::Atk},
         {"txtDef", 4320, 1440, 375, "Def", nullptr, &CharRecord::Def},
-        {"txtEvdL", 2520, 1800, 375, "Evd", "left", &CharRecord::EvdL},
-        {"txtEvdR", 3000, 1800, 375, "Evd", "right", &CharRecord::EvdR},
-        {"txtMDefL", 4320, 720, 375, "MDef", "left", &CharRecord::MDefL},
-        {"txtMDefR", 4800, 720, 375, "MDef", "right", &CharRecord::MDefR},
+        {"txtEvdL", 2520, 1800, 375, "Evd", left, &CharRecord::EvdL},
+        {"txtEvdR", 3000, 1800, 375, "Evd", right, &CharRecord::EvdR},
+        {"txtMDefL", 4320, 720, 375, "MDef", left, &CharRecord::MDefL},
+        {"txtMDefR", 4800, 720, 375, "MDef", right, &CharRecord::MDefR},
     };
     boxes_.reserve(std::size(kBoxes));
     for (const BoxRow& row : kBoxes) {
         const QString caption = QString::fromLatin1(row.caption);
-        const QString side = row.side != nullptr ? QString::fromLatin1(row.side) : QString();
+        const QString side = row.side != nullptr ? tr(row.side) : QString();
         auto* edit = new QLineEdit(this);
         edit->setObjectName(row.name);
         // Spoken "Pwr: left"; named "Pwr (left)" in the history.
-        edit->setAccessibleName(side.isEmpty() ? caption + u':' : QStringLiteral("%1: %2").arg(caption, side));
+        edit->setAccessibleName(side.isEmpty() ? caption + u':'
+                                               : tr("%1: %2", "a statistic and the side of its box").arg(caption, side));
         edit->setGeometry(TwipsRect(row.left, row.top, row.width, kBoxHeight));
         if (std::holds_alternative<WordField>(row.field)) edit->setMaxLength(kWordBoxLength);
         historyKeys.Watch(edit);
         const std::size_t index = boxes_.size();
         // Boxes are named after their fields: "txtHPL" shows HPL.
-        boxes_.push_back({edit, row.field, side.isEmpty() ? caption : QStringLiteral("%1 (%2)").arg(caption, side),
+        boxes_.push_back({edit, row.field,
+                          side.isEmpty() ? caption : tr("%1 (%2)", "a statistic and the side of its box").arg(caption, side),
                           caption, std::string_view(row.name).substr(3)});
         connect(edit, &QLineEdit::textChanged, this, [this, index] { StoreBox(boxes_[index]); });
     }
@@ -141,11 +151,11 @@ void CharacterPage::BuildItemLists(QAbstractItemModel* itemNames) {
         int left;
         const char* caption;  // without its colon
     };
-    static constexpr ListRow kLists[] = {{1080, "Held Item #1"}, {3840, "Held Item #2"}};
+    static constexpr ListRow kLists[] = {{1080, QT_TR_NOOP("Held Item #1")}, {3840, QT_TR_NOOP("Held Item #2")}};
     for (int i = 0; i < 2; ++i) {
         auto* list = new ItemList(itemNames, this);
         list->setObjectName(QStringLiteral("cboHItem(%1)").arg(i));
-        heldItemNames_[static_cast<std::size_t>(i)] = QString::fromLatin1(kLists[i].caption);
+        heldItemNames_[static_cast<std::size_t>(i)] = tr(kLists[i].caption);
         list->setAccessibleName(heldItemNames_[static_cast<std::size_t>(i)] + u':');
         list->setGeometry(TwipsRect(kLists[i].left, 2520, 1455, kListHeight));
         connect(list, &QComboBox::currentIndexChanged, this, [this, i] { StoreHeldItem(i); });

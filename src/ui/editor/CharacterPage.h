@@ -73,6 +73,7 @@ private:
     void BuildLabels();
     void BuildBoxes(HistoryKeys& historyKeys);
     void BuildItemLists(QAbstractItemModel* itemNames);
+    void AddLabel(const char* name, const QString& text, int left, int top);
     void StoreBox(const Box& box);
     void StoreHeldItem(int list);
     void StoreAilments(bool checked);

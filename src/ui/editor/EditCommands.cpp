@@ -13,8 +13,6 @@ struct Overloaded : Ts... {
     using Ts::operator()...;
 };
 
-QString Tr(const char* text) { return QCoreApplication::translate("EditHistory", text); }
-
 // Steps that may take in the next edit of the same value share this id.
 constexpr int kJoiningStep = 1;
 // So do the reloads the program makes on its own.
@@ -81,7 +79,7 @@ class FieldStep final : public ValueStep<int> {
 public:
     FieldStep(EditHistory& history, int member, RecordField field, const QString& name, int before, int after,
               EditHistory::Joins joins)
-        : ValueStep(history, Tr("%1 of %2").arg(name, MemberCaption(member)), before, after, joins),
+        : ValueStep(history, EditHistory::tr("%1 of %2").arg(name, MemberCaption(member)), before, after, joins),
           member_(member),
           field_(field) {}
 
@@ -103,7 +101,7 @@ private:
 class SlotStep final : public ValueStep<std::uint8_t> {
 public:
     SlotStep(EditHistory& history, int slot, std::uint8_t before, std::uint8_t after)
-        : ValueStep(history, Tr("Item #%1").arg(slot), before, after, EditHistory::Joins::Typing), slot_(slot) {}
+        : ValueStep(history, EditHistory::tr("Item #%1").arg(slot), before, after, EditHistory::Joins::Typing), slot_(slot) {}
 
 private:
     bool SameValue(const ValueStep& other) const override {
@@ -122,7 +120,7 @@ private:
 class MoneyStep final : public ValueStep<QString> {
 public:
     MoneyStep(EditHistory& history, const QString& before, const QString& after)
-        : ValueStep(history, Tr("Money"), before, after, EditHistory::Joins::Typing) {}
+        : ValueStep(history, EditHistory::tr("Money"), before, after, EditHistory::Joins::Typing) {}
 
 private:
     bool SameValue(const ValueStep& other) const override { return dynamic_cast<const MoneyStep*>(&other) != nullptr; }
@@ -162,7 +160,7 @@ private:
 class MemberStep final : public ValueStep<CharRecord> {
 public:
     MemberStep(EditHistory& history, int member, const CharRecord& before, const CharRecord& after)
-        : ValueStep(history, Tr("Paste Member into %1").arg(MemberCaption(member)), before, after,
+        : ValueStep(history, EditHistory::tr("Paste Member into %1").arg(MemberCaption(member)), before, after,
                     EditHistory::Joins::Never),
           member_(member) {}
 
@@ -181,7 +179,7 @@ private:
 class InventoryStep final : public ValueStep<Inventory> {
 public:
     InventoryStep(EditHistory& history, int slot, const Inventory& before, const Inventory& after)
-        : ValueStep(history, Tr("Paste Inventory"), before, after, EditHistory::Joins::Never), slot_(slot) {}
+        : ValueStep(history, EditHistory::tr("Paste Inventory"), before, after, EditHistory::Joins::Never), slot_(slot) {}
 
 private:
     bool SameValue(const ValueStep&) const override { return false; }
@@ -232,22 +230,22 @@ void EditHistory::MoneyEdited(const QString& before, const QString& after) {
 
 void EditHistory::Reloaded(const WindowValues& before, const WindowValues& after, bool automatic, bool joins) {
     EndTyping();
-    if (!(before == after)) Record(new ReloadStep(*this, Tr("Reload"), before, after, automatic, joins));
+    if (!(before == after)) Record(new ReloadStep(*this, EditHistory::tr("Reload"), before, after, automatic, joins));
 }
 
 void EditHistory::Merged(const WindowValues& before, const WindowValues& after) {
     EndTyping();
-    if (!(before == after)) Record(new ReloadStep(*this, Tr("Merge"), before, after, false, false));
+    if (!(before == after)) Record(new ReloadStep(*this, EditHistory::tr("Merge"), before, after, false, false));
 }
 
 void EditHistory::Applied(const WindowValues& before, const WindowValues& after) {
     EndTyping();
-    if (!(before == after)) Record(new ReloadStep(*this, Tr("Differences"), before, after, false, false));
+    if (!(before == after)) Record(new ReloadStep(*this, EditHistory::tr("Differences"), before, after, false, false));
 }
 
 void EditHistory::TookBack(const WindowValues& before, const WindowValues& after) {
     EndTyping();
-    if (!(before == after)) Record(new ReloadStep(*this, Tr("Take Back"), before, after, false, false));
+    if (!(before == after)) Record(new ReloadStep(*this, EditHistory::tr("Take Back"), before, after, false, false));
 }
 
 void EditHistory::ValuesTaken(const QString& text, const WindowValues& before, const WindowValues& after) {

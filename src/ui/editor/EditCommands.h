@@ -7,6 +7,7 @@
 // show it where the user made it.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <cstdint>
 #include <variant>
@@ -60,6 +61,8 @@ protected:
 
 // The window's controls record their user's edits here.
 class EditHistory {
+    Q_DECLARE_TR_FUNCTIONS(EditHistory)
+
 public:
     // Whether further edits of the same value join the step while the
     // focus stays where it is (typing into a box, keys in a list) or each

@@ -51,8 +51,6 @@ namespace quiltmere {
 
 namespace {
 
-const QString kFileFilter = QStringLiteral("Nesticle States (*.st*)");
-
 // While another program writes the file over and over, the window paints
 // what it took in at most this often: 15 times a second.
 constexpr std::chrono::milliseconds kPaintInterval{66};
@@ -84,7 +82,8 @@ QTabWidget* AddTabStrip(QWidget* parent, const char* name, const QRect& geometry
 
 EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
     setObjectName("frmEditor");
-    setWindowTitle(tr("Quiltmere v%1").arg(QLatin1String(settings::kVersion)));
+    // The program's name and version, in every language.
+    setWindowTitle(QStringLiteral("Quiltmere v%1").arg(QLatin1String(settings::kVersion)));
     setWindowIcon(ProgramIcon());
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -252,7 +251,8 @@ QString EditorWindow::ChooseStateFile(bool chooseLast) {
     QFileDialog dialog(this);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setNameFilter(kFileFilter);
+    //: The Open dialog's file type; the pattern in brackets stays as it is.
+    dialog.setNameFilter(tr("Nesticle States (*.st*)"));
     // Back in the folder of the file last loaded: for Load with its name
     // chosen again, for another file to compare with only in its folder.
     if (!lastFile_.isEmpty()) {

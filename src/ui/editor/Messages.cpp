@@ -18,12 +18,12 @@ QString Words(const std::string& text) { return QString::fromStdString(text); }
 // "the party", "the inventory", "the money".
 QString RegionName(Region region) {
     switch (region) {
-        case Region::Party: return Messages::tr("the party");
-        case Region::Inventory: return Messages::tr("the inventory");
-        case Region::Money: return Messages::tr("the money");
+        case Region::Party: return Messages::tr("the party", "what was written: writing %1 failed");
+        case Region::Inventory: return Messages::tr("the inventory", "what was written: writing %1 failed");
+        case Region::Money: return Messages::tr("the money", "what was written: writing %1 failed");
         case Region::None: break;
     }
-    return Messages::tr("the file");
+    return Messages::tr("the file", "what was written: writing %1 failed");
 }
 
 // What a system call's failure, or a write that moved nothing, says.
@@ -33,8 +33,8 @@ QString Cause(const FileFailure& failure) {
 }
 
 QString TooShort(const FileFailure& failure) {
-    return Messages::tr("the file is too short to be a state file (%1 bytes; at least %2 are needed)")
-        .arg(failure.size)
+    return Messages::tr("the file is too short to be a state file (%n byte(s); at least %1 are needed)", nullptr,
+                        static_cast<int>(failure.size))
         .arg(kMinStateSize);
 }
 
@@ -174,12 +174,12 @@ QString Messages::Failed(FileTask task, const QString& file, const FileOutcome& 
 
 QString Messages::ChangedOnDisk(const QString& file, const QStringList& lines) {
     QString what = tr("Another file with the same values has taken its place.");
-    if (lines.size() == 1) {
-        what = tr("1 value differs:\n%1").arg(lines[0]);
-    } else if (lines.size() > 1) {
-        what = tr("%1 values differ:\n%2").arg(lines.size()).arg(lines.mid(0, kFirstFew).join(QLatin1Char('\n')));
+    if (!lines.isEmpty()) {
+        what = tr("%n value(s) differ:\n%1", nullptr, static_cast<int>(lines.size()))
+                   .arg(lines.mid(0, kFirstFew).join(QLatin1Char('\n')));
         if (lines.size() > kFirstFew) {
-            what += QLatin1Char('\n') + tr("and %1 more (Show Details lists them all)").arg(lines.size() - kFirstFew);
+            what += QLatin1Char('\n') +
+                    tr("and %n more (Show Details lists them all)", nullptr, static_cast<int>(lines.size() - kFirstFew));
         }
     }
     return tr("The party, inventory or money in \"%1\" changed on disk since it was loaded, "
@@ -340,11 +340,9 @@ QString Messages::NoticeTitle() { return tr("File Changed on Disk"); }
 QString Messages::FileChanged(const QString& file, const Merged& merged, bool edited, std::size_t keepWouldWrite) {
     const QString name = QFileInfo(file).fileName();
     // Only that the file changed is known, not who changed it.
-    const int changed = static_cast<int>(merged.changedThere);
-    QString text = changed == 1 ? tr("Another program, most often the emulator, changed %1: 1 value changed there.").arg(name)
-                                : tr("Another program, most often the emulator, changed %1: %n values changed there.",
-                                     nullptr, changed)
-                                      .arg(name);
+    QString text = tr("Another program, most often the emulator, changed %1: %n value(s) changed there.", nullptr,
+                      static_cast<int>(merged.changedThere))
+                       .arg(name);
     text += QLatin1Char(' ');
     if (!edited) {
         text += tr("Nothing is edited in the window; Merge or Reload shows the file's values.");
@@ -355,18 +353,17 @@ QString Messages::FileChanged(const QString& file, const Merged& merged, bool ed
     if (kept == 0) {
         text += tr("Your edits hold what the file holds now; Merge takes in the rest.");
     } else if (conflicts == 0) {
-        text += kept == 1 ? tr("Merge keeps your edit.") : tr("Merge keeps your %n edits.", nullptr, kept);
+        text += tr("Merge keeps your %n edit(s).", nullptr, kept);
     } else if (kept == 1) {
         text += tr("Merge keeps your edit, which was changed there too.");
     } else {
-        text += (conflicts == 1 ? tr("Merge keeps your %1 edits; 1 of them was changed there too.")
-                                : tr("Merge keeps your %1 edits; %n of them were changed there too.", nullptr, conflicts))
-                    .arg(kept);
+        // Two or more edits, so only the edits changed there too take a
+        // count of their own.
+        text += tr("Merge keeps your %1 edits; %n of them were changed there too.", nullptr, conflicts).arg(kept);
     }
-    const int written = static_cast<int>(keepWouldWrite);
     text += QLatin1Char(' ');
-    text += written == 1 ? tr("After Keep My Edits, Save would write 1 value over the file's.")
-                         : tr("After Keep My Edits, Save would write %n values over the file's.", nullptr, written);
+    text += tr("After Keep My Edits, Save would write %n value(s) over the file's.", nullptr,
+               static_cast<int>(keepWouldWrite));
     return text;
 }
 
@@ -427,8 +424,9 @@ QString Messages::InventoryWords(const Inventory& items) {
 }
 
 QString Messages::PasteRefused(CarryKind wanted, const Carried& read) {
+    // A sentence for each kind: a language may word the member and the
+    // inventory in other forms.
     const bool member = wanted == CarryKind::Member;
-    const QString what = member ? tr("member") : tr("inventory");
     QString why;
     switch (read.problem) {
         case CarryProblem::None: return {};
@@ -441,7 +439,8 @@ QString Messages::PasteRefused(CarryKind wanted, const Carried& read) {
                          : tr("the clipboard holds a member, not an inventory");
             break;
         case CarryProblem::CutOff:
-            why = tr("the %1 on the clipboard is cut off before its end line").arg(what);
+            why = member ? tr("the member on the clipboard is cut off before its end line")
+                         : tr("the inventory on the clipboard is cut off before its end line");
             break;
         case CarryProblem::NoTitle:
             why = member ? tr("the member on the clipboard begins after its first line, \"Quiltmere member\"")
@@ -454,14 +453,20 @@ QString Messages::PasteRefused(CarryKind wanted, const Carried& read) {
                               static_cast<int>(read.found));
             break;
         case CarryProblem::Malformed:
-            why = tr("the %1 on the clipboard is not in the form Quiltmere copies").arg(what);
+            why = member ? tr("the member on the clipboard is not in the form Quiltmere copies")
+                         : tr("the inventory on the clipboard is not in the form Quiltmere copies");
             break;
         case CarryProblem::WrongLength:
-            why = tr("the %1 on the clipboard has %2 bytes, not %3").arg(what).arg(read.found).arg(CarrySize(wanted));
+            why = (member ? tr("the member on the clipboard has %n byte(s), not %1", nullptr, static_cast<int>(read.found))
+                          : tr("the inventory on the clipboard has %n byte(s), not %1", nullptr,
+                               static_cast<int>(read.found)))
+                      .arg(CarrySize(wanted));
             break;
         case CarryProblem::WrongCheck:
-            why = tr("the bytes of the %1 on the clipboard do not match their check, so some changed on the way")
-                      .arg(what);
+            why = member ? tr("the bytes of the member on the clipboard do not match their check, so some changed on "
+                              "the way")
+                         : tr("the bytes of the inventory on the clipboard do not match their check, so some changed "
+                              "on the way");
             break;
     }
     return tr("Nothing was pasted: %1.").arg(why);
