@@ -51,7 +51,7 @@ const Regions& FileSession::MarksBase() const { return kept_ && kept_->file ? ke
 const SeenFile& FileSession::SaveOver() const { return kept_ && kept_->file ? *kept_->file : taken_; }
 
 Merged FileSession::MergeNow() const {
-    return Merge(taken_.regions, found_ ? found_->regions : taken_.regions, here_, whole_);
+    return Merge(taken_.regions, FileNow(), here_, whole_);
 }
 
 std::size_t FileSession::KeepWouldWrite() const {
@@ -59,7 +59,7 @@ std::size_t FileSession::KeepWouldWrite() const {
 }
 
 FileSession::Shown FileSession::Reloading(bool automatic) const {
-    Shown shown = ShownAs(found_ ? found_->regions : taken_.regions);
+    Shown shown = ShownAs(FileNow());
     // Reloads of the program's own with nothing of the player's between
     // them are one step of the history.
     shown.joins = automatic && lastAutomatic_ && !Edited();
@@ -69,11 +69,11 @@ FileSession::Shown FileSession::Reloading(bool automatic) const {
 FileSession::Shown FileSession::Merging() const { return ShownAs(MergeNow().regions); }
 
 std::vector<ValueChoice> FileSession::NewsChoices() const {
-    return ChoicesAsMergeWould(taken_.regions, found_ ? found_->regions : taken_.regions, here_, whole_);
+    return ChoicesAsMergeWould(taken_.regions, FileNow(), here_, whole_);
 }
 
 FileSession::Shown FileSession::Applying(const std::vector<ValueChoice>& choices) const {
-    return ShownAs(ApplyChoices(found_ ? found_->regions : taken_.regions, here_, choices));
+    return ShownAs(ApplyChoices(FileNow(), here_, choices));
 }
 
 std::vector<ValueChoice> FileSession::SaveChoices() const { return ChoicesBetween(MarksBase(), here_); }

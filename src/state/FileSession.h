@@ -101,6 +101,9 @@ private:
     };
 
     Shown ShownAs(const Regions& regions) const { return {regions, regions != here_, false}; }
+    // The file's regions as the last look found them, or as last taken
+    // when it found no state file.
+    const Regions& FileNow() const { return found_ ? found_->regions : taken_.regions; }
 
     SeenFile taken_;
     std::optional<SeenFile> found_;

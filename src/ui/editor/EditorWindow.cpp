@@ -419,13 +419,12 @@ WindowValues EditorWindow::Values() const { return {data_, inventory_->MoneyText
 
 WindowValues EditorWindow::ValuesFor(const Regions& regions, const Regions& read) const {
     PartyData data = DecodeRegions(regions, data_);
+    const QString money = regions.money == WindowRegions().money
+                              ? inventory_->MoneyText()
+                              : QString::fromStdString(MoneyText(data.MoneyLow, data.MoneyHigh));
     const PartyData fromFile = DecodeRegions(read, data_);
     data.MoneyLow = fromFile.MoneyLow;
     data.MoneyHigh = fromFile.MoneyHigh;
-    const PartyData shown = DecodeRegions(regions, data_);
-    const QString money = regions.money == WindowRegions().money
-                              ? inventory_->MoneyText()
-                              : QString::fromStdString(MoneyText(shown.MoneyLow, shown.MoneyHigh));
     return {data, money};
 }
 
