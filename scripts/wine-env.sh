@@ -30,9 +30,15 @@ start_wine() {
     wineboot --init </dev/null >/dev/null 2>&1 || true
     local fonts="$WINEPREFIX/offscreen-fonts" font
     mkdir -p "$fonts"
-    for font in /usr/share/fonts/truetype/liberation/*.ttf /usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc; do
+    for font in /usr/share/fonts/truetype/liberation/*.ttf; do
         [ -e "$font" ] && ln -sf "$font" "$fonts/"
     done
+    # The Japanese font is a collection (.ttc). From Qt 6.8 on, the folder's
+    # reader takes only files named .ttf, .otf, .pfa or .pfb (6.4 took .ttc
+    # too), while FreeType reads a collection by its contents, whatever its
+    # name: so it goes in under a .ttf name.
+    local japanese=/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc
+    [ -e "$japanese" ] && ln -sf "$japanese" "$fonts/NotoSansCJK-Regular.ttf"
     export WINEQT_QPA_FONTDIR="Z:${fonts//\//\\}"
     # For the Windows platform (the editor itself under Wine): the window is
     # laid out for fonts that Wine does not have; their metric twins stand in.
