@@ -40,7 +40,7 @@ TEST(WindowFonts, AreTheLayoutsFontsOrTheirMetricTwinsAndResolveToThem) {
 }
 
 TEST(WindowFonts, AskForTheFontWhereInstalledElseItsTwinWhereInstalled) {
-    // The families are named in Latin-1, as the fonts' names are.
+    // Named in ASCII, as the windows' fonts and their twins are.
     QList<QByteArray> installed;
     for (const QString& family : QFontDatabase::families()) {
         if (std::all_of(family.cbegin(), family.cend(), [](QChar c) { return c.unicode() < 0x80; })) {
