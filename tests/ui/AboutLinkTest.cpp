@@ -55,7 +55,7 @@ TEST_F(AboutLink, ShowsTheAddressInBlueCourierAtItsTextsSize) {
     EXPECT_EQ(link->parentWidget()->objectName(), "Frame2");
     EXPECT_EQ(link->pos(), QPoint(8, 80));
     EXPECT_EQ(link->palette().color(QPalette::WindowText), QColor(0, 0, 192));
-    EXPECT_EQ(link->font().family(), fonts::kFixedFamily);
+    EXPECT_EQ(link->font().family(), fonts::FixedFont(9.75).family());
     EXPECT_DOUBLE_EQ(link->font().pointSizeF(), 9.75);
     EXPECT_EQ(link->size(), link->sizeHint());
     EXPECT_GE(link->width(), link->fontMetrics().horizontalAdvance(WebAddress()));

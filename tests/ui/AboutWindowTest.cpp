@@ -90,7 +90,7 @@ TEST_F(AboutLayout, TextBoxIsReadOnlyWhiteBoldCourierOnBlack) {
     EXPECT_TRUE(text->textInteractionFlags().testFlag(Qt::TextSelectableByKeyboard));
     EXPECT_FALSE(text->textInteractionFlags().testFlag(Qt::TextEditable));
     EXPECT_EQ(text->frameShape(), QFrame::NoFrame);
-    EXPECT_EQ(text->font().family(), fonts::kFixedFamily);
+    EXPECT_EQ(text->font().family(), fonts::FixedFont(8.25).family());
     EXPECT_DOUBLE_EQ(text->font().pointSizeF(), 8.25);
     EXPECT_TRUE(text->font().bold());
     EXPECT_EQ(text->palette().color(QPalette::Base), QColor(Qt::black));

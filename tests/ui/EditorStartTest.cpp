@@ -55,7 +55,7 @@ TEST_P(EditorStart, WindowIsFixedWithoutMaximize) {
     EXPECT_EQ(window.minimumSize(), window.maximumSize());
     EXPECT_EQ(window.height(), window.menuBar()->height() + 275);
     EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-    EXPECT_EQ(window.font().family(), fonts::kWindowFamily);
+    EXPECT_EQ(window.font().family(), fonts::WindowFont().family());
     EXPECT_DOUBLE_EQ(window.font().pointSizeF(), 8.25);
 }
 
