@@ -106,11 +106,13 @@ public:
 // them renamed or removed, and, while a step of the way is missing, that
 // name made or renamed in), so that the name may now lead to another file.
 // Nothing is told of other files in the same folders. On Linux that is
-// inotify (SystemFilesPosix.cpp says which events of what). Where the
-// platform tells no such thing (Windows), nothing is ever told and the
-// caller watches the file's folder for changes of any kind instead. The
-// watches hold nothing that stops the file or its folders from being
-// replaced, renamed or removed.
+// inotify (SystemFilesPosix.cpp says which events of what). On Windows it is
+// the file's folder, by name, while the file stands (SystemFilesWindows.cpp):
+// a writer's close is never told there, nor a folder on the way renamed,
+// and while the name is empty nothing is watched. The watches hold nothing
+// that stops the file or its folders from being replaced, renamed or
+// removed (a folder watched on Windows that another program removes is gone
+// once its removal is taken and the watch set anew).
 class FileNotices {
 public:
     struct Told {
@@ -138,8 +140,11 @@ public:
     // Stops watching.
     virtual void Stop() = 0;
     // A descriptor that becomes readable when notices wait, for the caller's
-    // event loop; -1 when the platform tells nothing.
+    // event loop; -1 where the platform tells nothing, or tells by an event.
     virtual int Descriptor() const = 0;
+    // On Windows: an event object that is signalled when notices wait, for
+    // the caller's event loop; null elsewhere.
+    virtual void* Event() const { return nullptr; }
     // Takes every notice that waits.
     virtual Told Take() = 0;
 };

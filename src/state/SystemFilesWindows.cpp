@@ -11,7 +11,12 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 #include <limits>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "FileAccess.h"
 
@@ -154,8 +159,140 @@ Opened SystemFiles::Open(const std::filesystem::path& path, Access access) {
     return {std::make_unique<WindowsFile>(handle), OpenProblem::None, {}};
 }
 
-// Windows tells of changes in a folder, never of a file's close: the editor
-// waits for a quiet moment after a change instead.
-std::unique_ptr<FileNotices> SystemFileNotices() { return std::make_unique<NoFileNotices>(); }
+namespace {
+
+// Windows tells of the changes in a folder by name (ReadDirectoryChangesW),
+// never of a file's close. While the file stands, its folder is watched and
+// each change is matched by name against the file's, its long name or its
+// short one (the system may give either): a write, or a change of its size,
+// times or attributes, is `written`; a file or folder renamed in under the
+// name `replaced`; the name made anew, removed or renamed away `renamed`.
+// An event about any other name is dropped as it is read. Lost notices (more
+// changes than the buffer holds) and a folder that can no longer be watched
+// (removed, say) are `renamed` too, so that the watch is set anew. While no
+// file stands under the name nothing is watched: a watch holds its folder
+// open, and a folder another program removes would keep its name until the
+// watch let go. The caller looks for the file then.
+class FolderNotices final : public FileNotices {
+public:
+    // Auto-reset: the caller's wait on the event takes the signal.
+    FolderNotices() : event_(::CreateEventW(nullptr, FALSE, FALSE, nullptr)) {}
+    ~FolderNotices() override {
+        Stop();
+        if (event_ != nullptr) ::CloseHandle(event_);
+    }
+    FolderNotices(const FolderNotices&) = delete;
+    FolderNotices& operator=(const FolderNotices&) = delete;
+
+    bool Watch(const std::filesystem::path& file) override {
+        Stop();
+        const DWORD attributes = ::GetFileAttributesW(file.c_str());
+        if (event_ == nullptr || attributes == INVALID_FILE_ATTRIBUTES) return false;
+        folder_ = ::CreateFileW(file.parent_path().c_str(), FILE_LIST_DIRECTORY,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OVERLAPPED, nullptr);
+        if (folder_ == INVALID_HANDLE_VALUE) return false;
+        names_ = {file.filename().wstring()};
+        wchar_t shortPath[MAX_PATH];
+        const DWORD length = ::GetShortPathNameW(file.c_str(), shortPath, MAX_PATH);
+        if (length > 0 && length < MAX_PATH) {
+            std::wstring shortName = std::filesystem::path(shortPath).filename().wstring();
+            if (!IsOurs(shortName)) names_.push_back(std::move(shortName));
+        }
+        if (!Ask()) {
+            Stop();
+            return false;
+        }
+        return true;
+    }
+
+    void Stop() override {
+        if (folder_ != INVALID_HANDLE_VALUE) {
+            if (asked_) {
+                // The system writes into the buffer until the request ends.
+                DWORD got = 0;
+                ::CancelIoEx(folder_, &asked_at_);
+                (void)::GetOverlappedResult(folder_, &asked_at_, &got, TRUE);
+            }
+            ::CloseHandle(folder_);
+            folder_ = INVALID_HANDLE_VALUE;
+        }
+        asked_ = false;
+        names_.clear();
+        // A request that ended before the stop tells of nothing now.
+        if (event_ != nullptr) ::ResetEvent(event_);
+    }
+
+    int Descriptor() const override { return -1; }
+    void* Event() const override { return event_; }
+
+    Told Take() override {
+        Told told;
+        if (!asked_) return told;
+        DWORD got = 0;
+        if (!::GetOverlappedResult(folder_, &asked_at_, &got, FALSE)) {
+            if (::GetLastError() == ERROR_IO_INCOMPLETE) return told;  // nothing yet
+            // Notices lost (ERROR_NOTIFY_ENUM_DIR), or the folder is gone.
+            told.renamed = true;
+        } else if (got == 0) {
+            told.renamed = true;  // more changed than the buffer held
+        } else {
+            Read(got, told);
+        }
+        if (!Ask()) told.renamed = true;
+        return told;
+    }
+
+private:
+    static constexpr DWORD kChanges = FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_DIR_NAME |
+                                      FILE_NOTIFY_CHANGE_ATTRIBUTES | FILE_NOTIFY_CHANGE_SIZE |
+                                      FILE_NOTIFY_CHANGE_LAST_WRITE;
+
+    bool Ask() {
+        asked_at_ = OVERLAPPED{};
+        asked_at_.hEvent = event_;
+        asked_ = ::ReadDirectoryChangesW(folder_, buffer_, sizeof buffer_, FALSE, kChanges, nullptr, &asked_at_,
+                                         nullptr) != 0;
+        return asked_;
+    }
+
+    bool IsOurs(std::wstring_view name) const {
+        return std::any_of(names_.begin(), names_.end(), [name](const std::wstring& ours) {
+            return ::CompareStringOrdinal(name.data(), static_cast<int>(name.size()), ours.data(),
+                                          static_cast<int>(ours.size()), TRUE) == CSTR_EQUAL;
+        });
+    }
+
+    void Read(DWORD got, Told& told) const {
+        const std::size_t header = offsetof(FILE_NOTIFY_INFORMATION, FileName);
+        for (std::size_t at = 0; at + header <= got;) {
+            FILE_NOTIFY_INFORMATION record;
+            std::memcpy(&record, buffer_ + at, header);
+            if (at + header + record.FileNameLength > got) break;
+            std::wstring name(record.FileNameLength / sizeof(wchar_t), L'\0');
+            std::memcpy(name.data(), buffer_ + at + header, name.size() * sizeof(wchar_t));
+            if (IsOurs(name)) {
+                switch (record.Action) {
+                    case FILE_ACTION_MODIFIED: told.written = true; break;
+                    case FILE_ACTION_RENAMED_NEW_NAME: told.replaced = true; break;
+                    default: told.renamed = true; break;  // added, removed, renamed away
+                }
+            }
+            if (record.NextEntryOffset == 0) break;
+            at += record.NextEntryOffset;
+        }
+    }
+
+    HANDLE event_;
+    HANDLE folder_ = INVALID_HANDLE_VALUE;
+    OVERLAPPED asked_at_{};
+    bool asked_ = false;
+    std::vector<std::wstring> names_;  // the file's long name, and its short one where that differs
+    alignas(DWORD) unsigned char buffer_[16 * 1024];
+};
+
+}  // namespace
+
+std::unique_ptr<FileNotices> SystemFileNotices() { return std::make_unique<FolderNotices>(); }
 
 }  // namespace quiltmere

@@ -6,16 +6,20 @@
 // while the file stands nothing of it even reaches the program, and while
 // the name is empty the folder's events are matched by name. A symbolic
 // link on the way that is re-pointed tells so itself, and the folder it led
-// to is let go of once the watches are set anew. On Windows the platform tells of none of it, and the watch says so.
+// to is let go of once the watches are set anew. On Windows the file's name
+// is matched in its folder's notices while the file stands, and nothing is
+// watched while it does not.
 #include <gtest/gtest.h>
 
 #ifdef __linux__
 #include <poll.h>
 #endif
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <thread>
 
 #include "FileAccess.h"
 #include "StateFixture.h"
@@ -82,6 +86,7 @@ void ChurnOthers(Scene& s) {
     fs::create_directory(Beside(s.file, "shots"));
 }
 
+#ifdef __linux__
 const NoticeCase kCases[] = {
     {"nothing", [](Scene&) {}, "", true},
     {"written_and_closed", [](Scene& s) { WriteOneByte(s.file); }, "closed written"},
@@ -180,19 +185,31 @@ const NoticeCase kCases[] = {
          fs::create_directory(folder);
      }, "renamed"},
 };
+#endif
+
+
+// A folder with the file watched and another file beside it.
+struct Folder {
+    Folder() {
+        fs::create_directory(folder);
+        test::WriteBytes(file, test::MakeStateBytes(600, 1));
+        test::WriteBytes(other, test::MakeStateBytes(600, 2));
+    }
+    test::ScratchDir dir;
+    fs::path folder = dir.path() / "states";
+    fs::path file = folder / "slot.st0";
+    fs::path other = folder / "slot.st1";
+};
+
+#ifdef __linux__
 
 class Notices : public testing::TestWithParam<NoticeCase> {};
 
 TEST_P(Notices, AreToldForTheNamesOnTheWayAndTheFileOnly) {
     std::unique_ptr<FileNotices> notices = SystemFileNotices();
     ASSERT_NE(notices, nullptr);
-    test::ScratchDir dir;
-    const fs::path folder = dir.path() / "states";
-    fs::create_directory(folder);
-    Scene scene{*notices, folder / "slot.st0", folder / "slot.st1", {}};
-    test::WriteBytes(scene.file, test::MakeStateBytes(600, 1));
-    test::WriteBytes(scene.other, test::MakeStateBytes(600, 2));
-#ifdef __linux__
+    Folder folder;
+    Scene scene{*notices, folder.file, folder.other, {}};
     ASSERT_GE(notices->Descriptor(), 0);
     ASSERT_TRUE(notices->Watch(scene.file));
     EXPECT_EQ(Words(notices->Take()), "") << "nothing told before anything happened";
@@ -203,16 +220,99 @@ TEST_P(Notices, AreToldForTheNamesOnTheWayAndTheFileOnly) {
     }
     EXPECT_EQ(Words(notices->Take()), GetParam().told);
     EXPECT_EQ(Words(notices->Take()), "") << "each notice is taken once";
-#else
-    EXPECT_EQ(notices->Descriptor(), -1);
-    EXPECT_FALSE(notices->Watch(scene.file)) << "this platform tells of nothing";
-    WriteOneByte(scene.file);
-    EXPECT_EQ(Words(notices->Take()), "");
-#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(Told, Notices, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<NoticeCase>& info) { return std::string(info.param.name); });
+
+#endif
+
+#ifdef _WIN32
+
+// Windows tells of the file's name in its folder while the file stands, and
+// ends each request for notices on its own time (under Wine, the server's):
+// what is told is gathered until `until` holds or a few seconds have gone.
+std::string Gathered(FileNotices& notices, const std::function<bool(const std::string&)>& until) {
+    FileNotices::Told all;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!until(Words(all)) && std::chrono::steady_clock::now() < deadline) {
+        const FileNotices::Told t = notices.Take();
+        all.closed |= t.closed;
+        all.written |= t.written;
+        all.replaced |= t.replaced;
+        all.renamed |= t.renamed;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return Words(all);
+}
+
+// The cases as the folder's names tell them: no close is told, and a watch
+// follows the name, not the file. Where nothing of the file is told, a write
+// of the file after the case's step is the only notice: the system keeps
+// the folder's changes in their order, so any notice of the step would come
+// before it.
+const NoticeCase kFolderCases[] = {
+    {"nothing", [](Scene&) {}, "", true},
+    {"written_and_closed", [](Scene& s) { WriteOneByte(s.file); }, "written"},
+    {"written_still_open", [](Scene& s) {
+         s.held.open(s.file, std::ios::in | std::ios::out | std::ios::binary);
+         s.held.seekp(300);
+         s.held.put('\x5A');
+         ASSERT_TRUE(s.held.flush());
+     }, "written"},
+    {"read_and_closed", [](Scene& s) { (void)test::ReadBytes(s.file); }, "", true},
+    {"another_file_written", [](Scene& s) { WriteOneByte(s.other); }, "", true},
+    {"other_files_made_renamed_removed_and_touched", ChurnOthers, "", true},
+    {"renamed_over", [](Scene& s) { test::ReplaceByRename(s.file, test::MakeStateBytes(600, 3)); }, "replaced"},
+    {"renamed_over_and_written", [](Scene& s) {
+         test::ReplaceByRename(s.file, test::MakeStateBytes(600, 3));
+         ASSERT_EQ(Gathered(s.notices, [](const std::string& w) { return !w.empty(); }), "replaced");
+         WriteOneByte(s.file);
+     }, "written"},
+    {"renamed_away", [](Scene& s) { fs::rename(s.file, Beside(s.file, "away.st0")); }, "renamed"},
+    {"removed", [](Scene& s) { fs::remove(s.file); }, "renamed"},
+    {"folder_removed", [](Scene& s) {
+         fs::remove(s.file);
+         fs::remove(s.other);
+         fs::remove(s.file.parent_path());
+     }, "renamed"},
+};
+
+class FolderNames : public testing::TestWithParam<NoticeCase> {};
+
+TEST_P(FolderNames, AreToldForTheFilesNameOnly) {
+    std::unique_ptr<FileNotices> notices = SystemFileNotices();
+    Folder folder;
+    Scene scene{*notices, folder.file, folder.other, {}};
+    ASSERT_NE(notices->Event(), nullptr);
+    ASSERT_TRUE(notices->Watch(scene.file));
+    ASSERT_NO_FATAL_FAILURE(GetParam().step(scene));
+    const std::string told = GetParam().told;
+    if (GetParam().silent) {
+        WriteOneByte(scene.file);
+        EXPECT_EQ(Gathered(*notices, [](const std::string& w) { return !w.empty(); }), "written")
+            << "something of the step was told";
+    } else {
+        EXPECT_EQ(Gathered(*notices, [&told](const std::string& w) { return w == told; }), told);
+    }
+    EXPECT_EQ(Words(notices->Take()), "") << "each notice is taken once";
+}
+
+INSTANTIATE_TEST_SUITE_P(Told, FolderNames, testing::ValuesIn(kFolderCases),
+                         [](const testing::TestParamInfo<NoticeCase>& info) { return std::string(info.param.name); });
+
+TEST(FileNotices, StopEndsTheWatchAndTheFolderCanGo) {
+    std::unique_ptr<FileNotices> notices = SystemFileNotices();
+    Folder folder;
+    ASSERT_TRUE(notices->Watch(folder.file));
+    notices->Stop();
+    WriteOneByte(folder.file);
+    fs::remove_all(folder.folder);
+    fs::create_directory(folder.folder);  // the name is free again at once
+    EXPECT_EQ(Words(notices->Take()), "");
+}
+
+#endif
 
 #ifdef __linux__
 
@@ -297,7 +397,7 @@ TEST(FileNotices, AFileThatIsNotThereTellsOfNothingUntilItComes) {
 #ifdef __linux__
     EXPECT_TRUE(notices->Watch(missing)) << "its folder is watched for its name";
 #else
-    EXPECT_FALSE(notices->Watch(missing));
+    EXPECT_FALSE(notices->Watch(missing)) << "a watch would hold its folder";
 #endif
     EXPECT_EQ(Words(notices->Take()), "");
 }

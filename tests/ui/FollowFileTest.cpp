@@ -26,6 +26,7 @@
 #include "EditorDriver.h"
 #include "FileFollower.h"
 #include "LittleEndian.h"
+#include "LookWait.h"
 #include "NoticeBar.h"
 #include "OtherProgram.h"
 #include "PartyFile.h"
@@ -418,6 +419,27 @@ TEST_F(FollowFile, AReloadThatChangesNothingIsNoStep) {
 // Following the file holds nothing open that would stop the emulator or the
 // player from renaming or removing the file or its folder; the editor tells
 // when the file is gone from its name and sees it come back.
+// Another program makes, rewrites, renames and removes other files in the
+// state's folder (the emulator's other slots and pictures): the editor is
+// not told, so it reads nothing and sets no watch anew; a write of the file
+// itself still is told.
+TEST_F(FollowFile, OtherFilesInTheFolderLeadToNoLook) {
+    QSignalSpy looked(Follower(), &FileFollower::MayHaveChanged);
+    const fs::path folder = path.parent_path();
+    for (int i = 0; i < 20; ++i) {
+        const fs::path other = folder / ("slot" + std::to_string(i) + ".st" + std::to_string(i % 10));
+        test::WriteBytes(other, test::MakePartyFile());
+        test::ReplaceByRename(other, test::MakePartyFile());
+        test::WriteInPlace(other, AtkOf(1), 1);
+        fs::rename(other, folder / "shot.png");
+        fs::remove(folder / "shot.png");
+    }
+    // Longer than the longest wait after a notice: a look would have come.
+    EXPECT_FALSE(looked.wait(static_cast<int>(LookWait::kLongest.count()) + 300)) << "the editor was told";
+    AndWaitForALook([this] { test::WriteInPlace(path, AtkOf(1), 99); });
+    EXPECT_TRUE(Eventually([&] { return editor.Text("txtAtk") == "99"; }));
+}
+
 TEST(FollowedFile, AndItsFolderCanBeRenamedAndRemoved) {
     test::ScratchDir dir;
     const fs::path folder = dir.path() / "states";

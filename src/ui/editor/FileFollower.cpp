@@ -5,6 +5,9 @@
 #include <QFileSystemWatcher>
 #include <QSocketNotifier>
 #include <QWidget>
+#ifdef Q_OS_WIN
+#include <QWinEventNotifier>
+#endif
 
 namespace quiltmere {
 
@@ -28,21 +31,25 @@ FileFollower::FileFollower(QObject* parent) : QObject(parent), notices_(SystemFi
     clock_.start();
     look_.setSingleShot(true);
     connect(&look_, &QTimer::timeout, this, &FileFollower::Look);
-    if (notices_->Descriptor() >= 0) {
-        auto* told = new QSocketNotifier(notices_->Descriptor(), QSocketNotifier::Read, this);
-        connect(told, &QSocketNotifier::activated, this, [this] {
-            const FileNotices::Told t = notices_->Take();
-            // The name may lead elsewhere now: the watches follow it at once.
-            if (t.Rewatch()) Rearm();
-            if (const std::optional<FileNotice> notice = NoticeOf(t)) Notice(*notice);
-        });
-        return;
-    }
-    watcher_ = std::make_unique<QFileSystemWatcher>();
     absent_.setInterval(kAbsentMilliseconds);
     connect(&absent_, &QTimer::timeout, this, [this] {
-        if (QFileInfo::exists(file_)) Look();
+        if (!QFileInfo::exists(file_)) return;
+        Rearm();
+        Tell();
     });
+    if (notices_->Descriptor() >= 0) {
+        auto* told = new QSocketNotifier(notices_->Descriptor(), QSocketNotifier::Read, this);
+        connect(told, &QSocketNotifier::activated, this, &FileFollower::TakeNotices);
+        return;
+    }
+#ifdef Q_OS_WIN
+    if (notices_->Event() != nullptr) {
+        told_ = std::make_unique<QWinEventNotifier>(notices_->Event());
+        connect(told_.get(), &QWinEventNotifier::activated, this, &FileFollower::TakeNotices);
+        return;
+    }
+#endif
+    watcher_ = std::make_unique<QFileSystemWatcher>();
     connect(watcher_.get(), &QFileSystemWatcher::fileChanged, this, [this] {
         // A write into the file changes nothing of what is watched; a file
         // gone from the name is no longer among the watched.
@@ -56,6 +63,13 @@ FileFollower::FileFollower(QObject* parent) : QObject(parent), notices_(SystemFi
 }
 
 FileFollower::~FileFollower() = default;
+
+void FileFollower::TakeNotices() {
+    const FileNotices::Told t = notices_->Take();
+    // The name may lead elsewhere now: the watches follow it at once.
+    if (t.Rewatch()) Rearm();
+    if (const std::optional<FileNotice> notice = NoticeOf(t)) Notice(*notice);
+}
 
 void FileFollower::Follow(const QString& file) {
     if (watcher_) {
@@ -106,8 +120,15 @@ void FileFollower::Tell() {
 void FileFollower::Rearm() {
     if (watcher_) {
         RearmWholeFolder();
+        return;
+    }
+    const bool watching = notices_->Watch(QFileInfo(file_).filesystemAbsoluteFilePath());
+    // Where nothing is watched while no file stands under the name, a look
+    // once a second finds one that comes back.
+    if (!watching && kWatchHoldsFolder) {
+        if (!absent_.isActive()) absent_.start();
     } else {
-        notices_->Watch(QFileInfo(file_).filesystemAbsoluteFilePath());
+        absent_.stop();
     }
 }
 

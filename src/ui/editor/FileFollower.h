@@ -2,15 +2,16 @@
 // program. When it looks is LookWait's rule: at once after a writer's close
 // or a name renamed in whole, otherwise once the notices have been quiet for
 // a moment, and during a burst that never goes quiet at least every while.
-// It reads nothing itself; the editor compares what the file holds. Where
-// the platform tells of the names on the way to the file (Linux), only an
-// event about one of them, or about the file itself, comes to a look:
-// another file in the folder made, removed, renamed or touched costs no
-// read and no change of the watches. Elsewhere (Windows) the file and its
-// folder are watched whole, every change in the folder is a notice and the
-// watches are set again with it; and while no file stands under the name no
-// folder is watched there (a watch would hold the folder), so a look once a
-// second finds a file that comes back. Nothing runs while nothing changes
+// It reads nothing itself; the editor compares what the file holds. The
+// platform tells of the names on the way to the file (Linux) or of the
+// file's name in its folder (Windows), and only an event about one of them,
+// or about the file itself, comes to a look: another file in the folder
+// made, removed, renamed or touched costs no read and no change of the
+// watches. On Windows no folder is watched while no file stands under the
+// name (a watch would hold the folder), so a look once a second finds a
+// file that comes back. Where the platform tells of neither, the file and
+// its folder are watched whole, every change in the folder is a notice and
+// the watches are set again with it. Nothing runs while nothing changes
 // otherwise. The watches hold nothing that stops another program from
 // replacing, renaming or removing the file or its folder.
 #pragma once
@@ -26,6 +27,7 @@
 
 class QFileSystemWatcher;
 class QWidget;
+class QWinEventNotifier;
 
 namespace quiltmere {
 
@@ -53,6 +55,9 @@ signals:
     void MayHaveChanged();
 
 private:
+    // Takes the platform's notices, and follows the name where it may lead
+    // elsewhere now.
+    void TakeNotices();
     // Looks at once, or once the wait that `notice` leaves has passed.
     void Notice(FileNotice notice);
     // Sets the watches again where the folder is watched whole, and tells.
@@ -65,7 +70,11 @@ private:
     void RearmWholeFolder();
 
     std::unique_ptr<FileNotices> notices_;
-    // Only where the platform's notices tell of nothing (Windows).
+#ifdef Q_OS_WIN
+    // Waits on the notices' event; goes before the notices do.
+    std::unique_ptr<QWinEventNotifier> told_;
+#endif
+    // Only where the platform's notices tell of nothing.
     std::unique_ptr<QFileSystemWatcher> watcher_;
     LookWait wait_;
     QElapsedTimer clock_;  // the times LookWait is given
