@@ -76,6 +76,20 @@ void PrintTo(const NoticeCase& c, std::ostream* os) { *os << c.name; }
 
 fs::path Beside(const fs::path& file, const std::string& name) { return file.parent_path() / name; }
 
+// The steps both platforms' tables take.
+void WriteTheFile(Scene& s) { WriteOneByte(s.file); }
+void WriteStillOpen(Scene& s) {
+    s.held.open(s.file, std::ios::in | std::ios::out | std::ios::binary);
+    s.held.seekp(300);
+    s.held.put('\x5A');
+    ASSERT_TRUE(s.held.flush());
+}
+void ReadTheFile(Scene& s) { (void)test::ReadBytes(s.file); }
+void WriteTheOther(Scene& s) { WriteOneByte(s.other); }
+void RenameOver(Scene& s) { test::ReplaceByRename(s.file, test::MakeStateBytes(600, 3)); }
+void RenameAway(Scene& s) { fs::rename(s.file, Beside(s.file, "away.st0")); }
+void Remove(Scene& s) { fs::remove(s.file); }
+
 void ChurnOthers(Scene& s) {
     test::WriteBytes(Beside(s.file, "slot.st5"), test::MakeStateBytes(600, 4));
     test::ReplaceByRename(s.other, test::MakeStateBytes(600, 5));
@@ -89,15 +103,10 @@ void ChurnOthers(Scene& s) {
 #ifdef __linux__
 const NoticeCase kCases[] = {
     {"nothing", [](Scene&) {}, "", true},
-    {"written_and_closed", [](Scene& s) { WriteOneByte(s.file); }, "closed written"},
-    {"written_still_open", [](Scene& s) {
-         s.held.open(s.file, std::ios::in | std::ios::out | std::ios::binary);
-         s.held.seekp(300);
-         s.held.put('\x5A');
-         ASSERT_TRUE(s.held.flush());
-     }, "written"},
-    {"read_and_closed", [](Scene& s) { (void)test::ReadBytes(s.file); }, "", true},
-    {"another_file_written", [](Scene& s) { WriteOneByte(s.other); }, "", true},
+    {"written_and_closed", WriteTheFile, "closed written"},
+    {"written_still_open", WriteStillOpen, "written"},
+    {"read_and_closed", ReadTheFile, "", true},
+    {"another_file_written", WriteTheOther, "", true},
     // What an emulator does to its other slots and pictures, and what the
     // system does to their times.
     {"other_files_made_renamed_removed_and_touched", ChurnOthers, "", true},
@@ -120,7 +129,7 @@ const NoticeCase kCases[] = {
          WriteOneByte(s.file);
      }, ""},
     // The file tells that it lost its name.
-    {"renamed_over", [](Scene& s) { test::ReplaceByRename(s.file, test::MakeStateBytes(600, 3)); }, "renamed"},
+    {"renamed_over", RenameOver, "renamed"},
     // The old file is not gone while a program holds it open, only its name.
     {"renamed_over_while_another_holds_it", [](Scene& s) {
          s.held.open(s.file, std::ios::in | std::ios::binary);
@@ -147,8 +156,8 @@ const NoticeCase kCases[] = {
          ASSERT_TRUE(s.notices.Watch(s.file));
          WriteOneByte(s.file);
      }, "closed written"},
-    {"renamed_away", [](Scene& s) { fs::rename(s.file, Beside(s.file, "away.st0")); }, "renamed"},
-    {"removed", [](Scene& s) { fs::remove(s.file); }, "renamed"},
+    {"renamed_away", RenameAway, "renamed"},
+    {"removed", Remove, "renamed"},
     // While the name is empty its folder is watched for it.
     {"made_anew_after_its_removal", [](Scene& s) {
          fs::remove(s.file);
@@ -253,24 +262,19 @@ std::string Gathered(FileNotices& notices, const std::function<bool(const std::s
 // before it.
 const NoticeCase kFolderCases[] = {
     {"nothing", [](Scene&) {}, "", true},
-    {"written_and_closed", [](Scene& s) { WriteOneByte(s.file); }, "written"},
-    {"written_still_open", [](Scene& s) {
-         s.held.open(s.file, std::ios::in | std::ios::out | std::ios::binary);
-         s.held.seekp(300);
-         s.held.put('\x5A');
-         ASSERT_TRUE(s.held.flush());
-     }, "written"},
-    {"read_and_closed", [](Scene& s) { (void)test::ReadBytes(s.file); }, "", true},
-    {"another_file_written", [](Scene& s) { WriteOneByte(s.other); }, "", true},
+    {"written_and_closed", WriteTheFile, "written"},
+    {"written_still_open", WriteStillOpen, "written"},
+    {"read_and_closed", ReadTheFile, "", true},
+    {"another_file_written", WriteTheOther, "", true},
     {"other_files_made_renamed_removed_and_touched", ChurnOthers, "", true},
-    {"renamed_over", [](Scene& s) { test::ReplaceByRename(s.file, test::MakeStateBytes(600, 3)); }, "replaced"},
+    {"renamed_over", RenameOver, "replaced"},
     {"renamed_over_and_written", [](Scene& s) {
          test::ReplaceByRename(s.file, test::MakeStateBytes(600, 3));
          ASSERT_EQ(Gathered(s.notices, [](const std::string& w) { return !w.empty(); }), "replaced");
          WriteOneByte(s.file);
      }, "written"},
-    {"renamed_away", [](Scene& s) { fs::rename(s.file, Beside(s.file, "away.st0")); }, "renamed"},
-    {"removed", [](Scene& s) { fs::remove(s.file); }, "renamed"},
+    {"renamed_away", RenameAway, "renamed"},
+    {"removed", Remove, "renamed"},
     {"folder_removed", [](Scene& s) {
          fs::remove(s.file);
          fs::remove(s.other);
