@@ -175,8 +175,9 @@ namespace {
 // watch let go. The caller looks for the file then.
 class FolderNotices final : public FileNotices {
 public:
-    // Auto-reset: the caller's wait on the event takes the signal.
-    FolderNotices() : event_(::CreateEventW(nullptr, FALSE, FALSE, nullptr)) {}
+    // Reset by hand: the caller's event loop and a stop's wait for a
+    // request's end may wait on it at the same time, and both are let go.
+    FolderNotices() : event_(::CreateEventW(nullptr, TRUE, FALSE, nullptr)) {}
     ~FolderNotices() override {
         Stop();
         if (event_ != nullptr) ::CloseHandle(event_);
@@ -228,7 +229,10 @@ public:
 
     Told Take() override {
         Told told;
-        if (!asked_) return told;
+        if (!asked_) {
+            ::ResetEvent(event_);
+            return told;
+        }
         DWORD got = 0;
         if (!::GetOverlappedResult(folder_, &asked_at_, &got, FALSE)) {
             if (::GetLastError() == ERROR_IO_INCOMPLETE) return told;  // nothing yet
@@ -239,6 +243,8 @@ public:
         } else {
             Read(got, told);
         }
+        // The next request signals again when it ends.
+        ::ResetEvent(event_);
         if (!Ask()) told.renamed = true;
         return told;
     }
