@@ -280,15 +280,15 @@ std::vector<WordOtherwise> WordsOtherwise(std::string_view words, std::span<cons
         const std::string& caption = held[i].caption;
         const std::string_view heldWord = held[i].word;
         std::string claimed;
-        std::size_t from = starts[i];
+        std::size_t valueFrom = starts[i];
         if (heldWord.starts_with(caption)) {
             std::size_t after = caption.size();
             while (after < heldWord.size() && InvisibleAt(heldWord, after) > 0) after += InvisibleAt(heldWord, after);
             claimed = heldWord.substr(0, after);
-            from += WithoutWhitespace(caption).size();
+            valueFrom += WithoutWhitespace(caption).size();
         }
-        if (from < to) {
-            const std::size_t textFrom = squeezed.at[from];
+        if (valueFrom < to) {
+            const std::size_t textFrom = squeezed.at[valueFrom];
             const std::size_t textTo = squeezed.at[to - 1] + 1;
             claimed += SingleSpaced(words.substr(textFrom, textTo - textFrom));
         }

@@ -256,7 +256,7 @@ private:
 
     void Add(std::vector<Watched>& watches, const std::filesystem::path& path, std::uint32_t mask, Kind kind,
              std::string name = {}) {
-        int wd = ::inotify_add_watch(fd_, path.c_str(), mask);
+        const int wd = ::inotify_add_watch(fd_, path.c_str(), mask);
         if (wd < 0) return;
         auto known = std::find_if(watches.begin(), watches.end(), [wd](const Watched& w) { return w.wd == wd; });
         if (known == watches.end()) {
@@ -265,7 +265,7 @@ private:
         } else if ((known->mask | mask) != known->mask) {
             // The same folder twice on the way: it is asked for both.
             known->mask |= mask;
-            wd = ::inotify_add_watch(fd_, path.c_str(), known->mask);
+            (void)::inotify_add_watch(fd_, path.c_str(), known->mask);
         }
         if (!name.empty()) known->names.push_back(std::move(name));
     }

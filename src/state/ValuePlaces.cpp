@@ -39,7 +39,10 @@ std::vector<ValuePlace> MakePlaces() {
     return places;
 }
 
-std::span<const std::uint8_t> Bytes(const Regions& regions, const Span& s) {
+// The bytes of `s` in `regions`, to read or, in regions that are not
+// const, to write.
+template <typename AnyRegions>
+auto Bytes(AnyRegions& regions, const Span& s) {
     switch (s.in) {
         case Span::In::Money: return std::span(regions.money).subspan(s.offset, s.size);
         case Span::In::Inventory: return std::span(regions.inventory).subspan(s.offset, s.size);
@@ -48,16 +51,9 @@ std::span<const std::uint8_t> Bytes(const Regions& regions, const Span& s) {
     return std::span(regions.party).subspan(s.offset, s.size);
 }
 
-std::span<std::uint8_t> Bytes(Regions& regions, const Span& s) {
-    switch (s.in) {
-        case Span::In::Money: return std::span(regions.money).subspan(s.offset, s.size);
-        case Span::In::Inventory: return std::span(regions.inventory).subspan(s.offset, s.size);
-        case Span::In::Party: break;
-    }
-    return std::span(regions.party).subspan(s.offset, s.size);
-}
-
-std::span<const std::uint8_t> Record(const Regions& regions, int member) {
+// Member `member`'s record in `regions`, the same way.
+template <typename AnyRegions>
+auto Record(AnyRegions& regions, int member) {
     return std::span(regions.party).subspan(static_cast<std::size_t>(member - 1) * kRecordSize, kRecordSize);
 }
 
@@ -91,8 +87,7 @@ bool SameMember(int member, const Regions& a, const Regions& b) {
 }
 
 void CopyMember(int member, const Regions& from, Regions& to) {
-    std::ranges::copy(Record(from, member),
-                      std::span(to.party).subspan(static_cast<std::size_t>(member - 1) * kRecordSize).begin());
+    std::ranges::copy(Record(from, member), Record(to, member).begin());
 }
 
 }  // namespace quiltmere

@@ -234,18 +234,15 @@ void EditHistory::Reloaded(const WindowValues& before, const WindowValues& after
 }
 
 void EditHistory::Merged(const WindowValues& before, const WindowValues& after) {
-    EndTyping();
-    if (!(before == after)) Record(new ReloadStep(*this, EditHistory::tr("Merge"), before, after, false, false));
+    ValuesTaken(EditHistory::tr("Merge"), before, after);
 }
 
 void EditHistory::Applied(const WindowValues& before, const WindowValues& after) {
-    EndTyping();
-    if (!(before == after)) Record(new ReloadStep(*this, EditHistory::tr("Differences"), before, after, false, false));
+    ValuesTaken(EditHistory::tr("Differences"), before, after);
 }
 
 void EditHistory::TookBack(const WindowValues& before, const WindowValues& after) {
-    EndTyping();
-    if (!(before == after)) Record(new ReloadStep(*this, EditHistory::tr("Take Back"), before, after, false, false));
+    ValuesTaken(EditHistory::tr("Take Back"), before, after);
 }
 
 void EditHistory::ValuesTaken(const QString& text, const WindowValues& before, const WindowValues& after) {
