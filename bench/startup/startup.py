@@ -16,10 +16,12 @@ import subprocess
 import sys
 import time
 
+# Against its own controls built plainly, the editor's target for both; the
+# bare window is reported for comparison, without one.
 TARGETS = {"wall time": 1.05, "peak memory": 1.05}
-# What the editor is weighed against: the probe's kind, and its name in the
-# figures.
-FLOORS = {"controls": "its controls built plainly", "bare": "bare window"}
+# What the editor is weighed against: the probe's kind, its name in the
+# figures, and whether the targets hold against it.
+FLOORS = {"controls": ("its controls built plainly", True), "bare": ("bare window", False)}
 
 
 def run_once(probe, kind, env):
@@ -51,9 +53,12 @@ def main():
     for kind, (wall, memory) in medians.items():
         print(f"{kind:>8}: median wall time {wall * 1000:.1f} ms, median peak memory {memory / 1024:.1f} MiB "
               f"({runs} runs, {env['QT_QPA_PLATFORM']})")
-    for floor, floor_name in FLOORS.items():
+    for floor, (floor_name, targeted) in FLOORS.items():
         for index, name in enumerate(TARGETS):
             ratio = medians["editor"][index] / medians[floor][index]
+            if not targeted:
+                print(f"Editor / {floor_name}, {name} = {ratio:.2f}x (no target)")
+                continue
             verdict = "within target" if ratio <= TARGETS[name] else "ABOVE TARGET"
             print(f"Editor / {floor_name}, {name} = {ratio:.2f}x (target at most {TARGETS[name]:.2f}x): {verdict}")
 

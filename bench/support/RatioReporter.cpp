@@ -45,9 +45,12 @@ int RunComparisons(int argc, char** argv, std::span<const Comparison> comparison
     for (const Comparison& c : comparisons) {
         const auto subject = collector.Medians().find(c.subject);
         const auto baseline = collector.Medians().find(c.baseline);
-        if (subject == collector.Medians().end() || baseline == collector.Medians().end()) {
+        const bool subjectRan = subject != collector.Medians().end();
+        const bool baselineRan = baseline != collector.Medians().end();
+        if (!subjectRan || !baselineRan) {
             std::printf("%s / %s: not measured in this run\n", c.subject.c_str(), c.baseline.c_str());
-            status = 1;
+            // A filter may leave both out; one without the other has no ratio.
+            if (subjectRan != baselineRan) status = 1;
             continue;
         }
         const double ratio = subject->second / baseline->second;

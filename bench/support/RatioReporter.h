@@ -18,8 +18,9 @@ struct Comparison {
 
 // Parses the benchmark flags in argv, runs the registered benchmarks and
 // prints the comparisons. Returns 0, or 1 when a flag is not understood
-// or a compared benchmark did not run; a ratio above its target is
-// reported, not a failure.
+// or one side of a comparison ran without the other (a filter that leaves
+// out both is no failure); a ratio above its target is reported, not a
+// failure.
 int RunComparisons(int argc, char** argv, std::span<const Comparison> comparisons);
 
 }  // namespace quiltmere::bench
