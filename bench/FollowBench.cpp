@@ -26,6 +26,7 @@
 #include <atomic>
 #include <chrono>
 #include <fstream>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -215,7 +216,7 @@ void BurstOf50WritesASecond(benchmark::State& state) {
     QObject::connect(editor.atk, &QLineEdit::textChanged, [&shown] { ++shown; });
     auto* paints = new PaintCount(editor.atk);
     double cpuShare = 0;
-    double lastPaintAfter = 0;
+    double lastPaintAfter = -1;
     for (auto _ : state) {
         shown = 0;
         paints->count = 0;
@@ -248,14 +249,14 @@ void BurstOf50WritesASecond(benchmark::State& state) {
         writer.join();
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         cpuShare = (CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpuBefore - writerSeconds) / wall;
-        if (paints->count > 0) lastPaintAfter = std::chrono::duration<double, std::milli>(paints->last - lastWrite).count();
+        lastPaintAfter = paints->count > 0 ? std::chrono::duration<double, std::milli>(paints->last - lastWrite).count() : -1;
         state.SetIterationTime(wall);
         if (!done || !editor.Shows(kWrites)) state.SkipWithError("the last write was not shown");
     }
     state.counters["cpu_percent_of_a_core"] = 100 * cpuShare;
     state.counters["shown_per_write"] = static_cast<double>(shown) / kWrites;
     // How often the box was painted, and how long after the last write it
-    // last was (a negative time: not after the last write; 0: never).
+    // last was (a negative time: not after the last write, or never).
     state.counters["paints_per_write"] = static_cast<double>(paints->count) / kWrites;
     state.counters["last_paint_after_ms"] = lastPaintAfter;
 }
@@ -394,10 +395,22 @@ const q::bench::Comparison kComparisons[] = {
     {"WriteToShown", "FileReload", 1.2},
 };
 
+// With the window shown, a storm of writes costs at most 2% of a core; every
+// write is taken in and the last one is painted within 100 ms. Other files
+// churned beside the state cost at most 1% and no read of it.
+const q::bench::Limit kLimits[] = {
+    {"BurstOf50WritesASecond/shown:1/values:1", "cpu_percent_of_a_core", 2.0, std::nullopt},
+    {"BurstOf50WritesASecond/shown:1/values:165", "cpu_percent_of_a_core", 2.0, std::nullopt},
+    {"BurstOf50WritesASecond/shown:1/values:1", "shown_per_write", std::nullopt, 1.0},
+    {"BurstOf50WritesASecond/shown:1/values:165", "shown_per_write", std::nullopt, 1.0},
+    {"BurstOf50WritesASecond/shown:1/values:1", "last_paint_after_ms", 100.0, 0.0},
+    {"BurstOf50WritesASecond/shown:1/values:165", "last_paint_after_ms", 100.0, 0.0},
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    return q::bench::RunComparisons(argc, argv, kComparisons);
+    return q::bench::RunComparisons(argc, argv, kComparisons, kLimits);
 }
