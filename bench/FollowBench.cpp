@@ -27,6 +27,7 @@
 #include <chrono>
 #include <fstream>
 #include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -398,19 +399,28 @@ const q::bench::Comparison kComparisons[] = {
 // With the window shown, a storm of writes costs at most 2% of a core; every
 // write is taken in and the last one is painted within 100 ms. Other files
 // churned beside the state cost at most 1% and no read of it.
-const q::bench::Limit kLimits[] = {
-    {"BurstOf50WritesASecond/shown:1/values:1", "cpu_percent_of_a_core", 2.0, std::nullopt},
-    {"BurstOf50WritesASecond/shown:1/values:165", "cpu_percent_of_a_core", 2.0, std::nullopt},
-    {"BurstOf50WritesASecond/shown:1/values:1", "shown_per_write", std::nullopt, 1.0},
-    {"BurstOf50WritesASecond/shown:1/values:165", "shown_per_write", std::nullopt, 1.0},
-    {"BurstOf50WritesASecond/shown:1/values:1", "last_paint_after_ms", 100.0, 0.0},
-    {"BurstOf50WritesASecond/shown:1/values:165", "last_paint_after_ms", 100.0, 0.0},
-};
+std::vector<q::bench::Limit> Limits() {
+    std::vector<q::bench::Limit> limits;
+    for (const char* burst : {"BurstOf50WritesASecond/shown:1/values:1", "BurstOf50WritesASecond/shown:1/values:165"}) {
+        limits.push_back({burst, "cpu_percent_of_a_core", 2.0, std::nullopt});
+        limits.push_back({burst, "shown_per_write", std::nullopt, 1.0});
+        limits.push_back({burst, "last_paint_after_ms", 100.0, 0.0});
+    }
+    for (const Churn churn : {kReplaced, kMadeAndRemoved, kTouched}) {
+        for (const int perSecond : {2000, 0}) {
+            const std::string churned =
+                "QuietFolder/churn:" + std::to_string(churn) + "/per_second:" + std::to_string(perSecond);
+            limits.push_back({churned, "cpu_percent_of_a_core", 1.0, std::nullopt});
+            limits.push_back({churned, "state_file_reads", 0.0, std::nullopt});
+        }
+    }
+    return limits;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    return q::bench::RunComparisons(argc, argv, kComparisons, kLimits);
+    return q::bench::RunComparisons(argc, argv, kComparisons, Limits());
 }
