@@ -29,7 +29,7 @@ void PutWord(Regions& r, std::size_t at, std::uint16_t v) {
 }
 
 void PutMoney(Regions& r, std::int32_t money) {
-    const auto bytes = MoneyBytes(money);
+    const auto bytes = MoneyToBytes(static_cast<std::uint32_t>(money));
     std::ranges::copy(bytes, r.money.begin());
 }
 

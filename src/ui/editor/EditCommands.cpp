@@ -117,15 +117,18 @@ private:
     int slot_;
 };
 
-class MoneyStep final : public ValueStep<QString> {
+class MoneyStep final : public ValueStep<MoneyEntry> {
 public:
-    MoneyStep(EditHistory& history, const QString& before, const QString& after)
+    MoneyStep(EditHistory& history, const MoneyEntry& before, const MoneyEntry& after)
         : ValueStep(history, EditHistory::tr("Money"), before, after, EditHistory::Joins::Typing) {}
 
 private:
     bool SameValue(const ValueStep& other) const override { return dynamic_cast<const MoneyStep*>(&other) != nullptr; }
-    // The money lives as the money box's text.
-    void Put(const QString& value) override { history_.View().ShowMoney(value); }
+    // The money, and the box's text as it was typed.
+    void Put(const MoneyEntry& value) override {
+        history_.Data().Money = value.money;
+        history_.View().ShowMoney(value.text);
+    }
 };
 
 // One reload or merge of the file, or values the window took from it or
@@ -198,7 +201,7 @@ bool WindowValues::operator==(const WindowValues& other) const {
     // The member on display is where the window is, not what it holds.
     PartyData mine = data;
     mine.CurChar = other.data.CurChar;
-    return mine == other.data && money == other.money;
+    return mine == other.data && moneyText == other.moneyText;
 }
 
 int FieldValue(const CharRecord& record, RecordField field) {
@@ -224,8 +227,8 @@ void EditHistory::SlotEdited(int slot, std::uint8_t before, std::uint8_t after) 
     if (before != after) Record(new SlotStep(*this, slot, before, after));
 }
 
-void EditHistory::MoneyEdited(const QString& before, const QString& after) {
-    if (before != after) Record(new MoneyStep(*this, before, after));
+void EditHistory::MoneyEdited(const MoneyEntry& before, const MoneyEntry& after) {
+    if (before.text != after.text) Record(new MoneyStep(*this, before, after));
 }
 
 void EditHistory::Reloaded(const WindowValues& before, const WindowValues& after, bool automatic, bool joins) {

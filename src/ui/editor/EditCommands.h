@@ -31,12 +31,21 @@ void SetFieldValue(CharRecord& record, RecordField field, int value);
 // the steps.
 QString MemberCaption(int member);
 
-// What the window holds of a file: the party data and the money box's text.
-// The member on display is no part of it.
+// What the window holds of a file: the party data, and the money box's text
+// as it showed the money (data.Money, which the text is no second form of:
+// the box shows it again as it was typed). The member on display is no part
+// of it.
 struct WindowValues {
     PartyData data;
-    QString money;
+    QString moneyText;
     bool operator==(const WindowValues& other) const;
+};
+
+// The money box's text as typed and the money it made.
+struct MoneyEntry {
+    QString text;
+    std::uint32_t money = 0;
+    bool operator==(const MoneyEntry&) const = default;
 };
 
 // Where the window shows a value that a step has stored again.
@@ -46,7 +55,8 @@ public:
     virtual void ShowMember(int member) = 0;
     // Shows inventory slot `slot` (1 to 32) and its item.
     virtual void ShowSlot(int slot) = 0;
-    // Puts `text` into the money box, as the money the next save stores.
+    // Puts `text` into the money box, the text of the money the party
+    // data holds.
     virtual void ShowMoney(const QString& text) = 0;
     // Shows `values` in place of all the window holds, keeping the member
     // and the slot on display.
@@ -76,7 +86,7 @@ public:
     // `name` names the field in the step ("Atk", "HP (left)").
     void FieldEdited(int member, RecordField field, const QString& name, int before, int after, Joins joins);
     void SlotEdited(int slot, std::uint8_t before, std::uint8_t after);
-    void MoneyEdited(const QString& before, const QString& after);
+    void MoneyEdited(const MoneyEntry& before, const MoneyEntry& after);
     // A reload has shown the file's values `after` in place of `before`: one
     // step, which ends the run of typing. A reload that changed nothing
     // records nothing. Reloads the program made on its own (`automatic`)

@@ -311,7 +311,7 @@ void EditorWindow::CompareWithFile() {
         if (carried.test(static_cast<std::size_t>(member - 1))) session_.Pasted(member);
     }
     const WindowValues before = Values();
-    ShowValues(ValuesFor(taken, session_.MarksBase()));
+    ShowValues(ValuesFor(taken));
     history_.ValuesTaken(Messages::TakeStep(other), before, Values());
 }
 
@@ -352,11 +352,10 @@ void EditorWindow::LoadFile(const QString& file) {
 
 void EditorWindow::Save() {
     if (currentFile_.isEmpty()) return;
-    const double money = ReadLeadingNumber(inventory_->MoneyText().toStdString());
-    FileOutcome outcome = SaveCurrent(money, IfChanged::Stop);
+    FileOutcome outcome = SaveCurrent(IfChanged::Stop);
     if (outcome.result == FileOutcome::Result::ChangedOnDisk) {
         if (!AskToSaveOverChanges()) return;  // nothing written, the edits stay
-        outcome = SaveCurrent(money, IfChanged::Overwrite);
+        outcome = SaveCurrent(IfChanged::Overwrite);
     }
     RefreshMarks();
     if (!outcome) {
@@ -364,12 +363,12 @@ void EditorWindow::Save() {
     }
 }
 
-FileOutcome EditorWindow::SaveCurrent(double money, IfChanged ifChanged) {
+FileOutcome EditorWindow::SaveCurrent(IfChanged ifChanged) {
     BusyCursor busy;  // until the window shows what is now stored
     // The file as the window last read it (or as the user kept their edits
     // over it) is what a save writes over without asking.
     std::optional<SeenFile> over = session_.SaveOver();
-    FileOutcome outcome = SaveState(files_, ToPath(currentFile_), data_, money, over, ifChanged);
+    FileOutcome outcome = SaveState(files_, ToPath(currentFile_), data_, over, ifChanged);
     if (outcome) {
         CloseNotice();
         inventory_->ShowLoaded();
@@ -417,14 +416,10 @@ void EditorWindow::Warn(const QString& text) { QMessageBox::warning(this, window
 
 WindowValues EditorWindow::Values() const { return {data_, inventory_->MoneyText()}; }
 
-WindowValues EditorWindow::ValuesFor(const Regions& regions, const Regions& read) const {
-    PartyData data = DecodeRegions(regions, data_);
-    const QString money = regions.money == WindowRegions().money
-                              ? inventory_->MoneyText()
-                              : QString::fromStdString(MoneyText(data.MoneyLow, data.MoneyHigh));
-    const PartyData fromFile = DecodeRegions(read, data_);
-    data.MoneyLow = fromFile.MoneyLow;
-    data.MoneyHigh = fromFile.MoneyHigh;
+WindowValues EditorWindow::ValuesFor(const Regions& regions) const {
+    const PartyData data = DecodeRegions(regions, data_);
+    const QString money =
+        data.Money == data_.Money ? inventory_->MoneyText() : QString::fromStdString(MoneyText(data.Money));
     return {data, money};
 }
 
@@ -435,14 +430,14 @@ void EditorWindow::ShowValues(const WindowValues& values) {
     data_ = values.data;
     data_.CurChar = member;
     ++marksHeld_;  // the marks once every value is in
-    inventory_->Show(inventory_->Slot(), values.money);
+    inventory_->Show(inventory_->Slot(), values.moneyText);
     DisplaySelectedMember();
     --marksHeld_;
     RefreshMarks();
 }
 
 Regions EditorWindow::WindowRegions() const {
-    return EncodeRegions(data_, ReadLeadingNumber(inventory_->MoneyText().toStdString()));
+    return EncodeRegions(data_);
 }
 
 void EditorWindow::RefreshMarks() {
@@ -508,7 +503,7 @@ void EditorWindow::ShowTakenIn(const FileSession::Shown& shown, TakeIn how) {
     if (!file) return;  // nothing to take in
     const WindowValues before = Values();
     ++marksHeld_;  // the marks once the values are in and the step is recorded
-    const WindowValues after = ValuesFor(shown.regions, file->regions);
+    const WindowValues after = ValuesFor(shown.regions);
     CloseNotice();
     // The file as taken in is what the marks compare with from the first
     // look at the values shown: nothing is marked on the way.
@@ -649,7 +644,7 @@ void EditorWindow::ShowChanges() {
     const FileSession::Shown shown = session_.TakingBack(choices);
     if (!shown.step) return;
     const WindowValues before = Values();
-    ShowValues(ValuesFor(shown.regions, session_.MarksBase()));
+    ShowValues(ValuesFor(shown.regions));
     history_.TookBack(before, Values());
 }
 

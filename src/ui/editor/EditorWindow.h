@@ -68,7 +68,7 @@ private:
     // window's, to take the ones the player checks.
     void CompareWithFile();
     void Save();
-    FileOutcome SaveCurrent(double money, IfChanged ifChanged);
+    FileOutcome SaveCurrent(IfChanged ifChanged);
     bool AskToSaveOverChanges();
     void DisplaySelectedMember();
     void Warn(const QString& text);
@@ -82,9 +82,9 @@ private:
     void Pasted(int member) override;
 
     WindowValues Values() const;
-    // The window's values that hold `regions`, with the money as last read
-    // from `read`; the money box keeps its text while its money stays.
-    WindowValues ValuesFor(const Regions& regions, const Regions& read) const;
+    // The window's values that hold `regions`; the money box keeps its text
+    // while its money stays.
+    WindowValues ValuesFor(const Regions& regions) const;
     // The three regions as a save would write them now.
     Regions WindowRegions() const;
     // Marks every shown value, and the tabs, that Save would change in the
