@@ -151,10 +151,12 @@ protected:
                 here.party[InRecord(2, field::Atk)] ^= 0x40;
                 session.Pasted(2);
                 break;
-            case UndoAll:
+            case UndoAll: {
+                const Regions before = here;
                 here = taken;
                 session.Holds(here);
-                return Do(session.HistoryMoved());
+                return Do(session.HistoryMoved(before));
+            }
             case Keep: session.Keep(); return Action::Nothing;
             case Save:
                 contents["saved"] = here;

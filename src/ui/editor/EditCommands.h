@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <variant>
 
+#include "EditSession.h"
 #include "PartyData.h"
 
 class QUndoCommand;
@@ -31,14 +32,14 @@ void SetFieldValue(CharRecord& record, RecordField field, int value);
 // the steps.
 QString MemberCaption(int member);
 
-// What the window holds of a file: the party data, and the money box's text
-// as it showed the money (data.Money, which the text is no second form of:
-// the box shows it again as it was typed). The member on display is no part
-// of it.
+// What the window holds of a file (the session's values), and the money
+// box's text as it showed their money: no second form of it, only the text
+// as typed, which an undo shows again. The member on display is no part of
+// it.
 struct WindowValues {
-    PartyData data;
+    Held held;
     QString moneyText;
-    bool operator==(const WindowValues& other) const;
+    bool operator==(const WindowValues& other) const = default;
 };
 
 // The money box's text as typed and the money it made.
@@ -58,12 +59,9 @@ public:
     // Puts `text` into the money box, the text of the money the party
     // data holds.
     virtual void ShowMoney(const QString& text) = 0;
-    // Shows `values` in place of all the window holds, keeping the member
-    // and the slot on display.
+    // Puts `values` back in place of all the window holds (through the
+    // session) and shows them, keeping the member and the slot on display.
     virtual void ShowValues(const WindowValues& values) = 0;
-    // A whole record has been pasted in place of member `member`'s: an edit
-    // of the record as one value.
-    virtual void Pasted(int member) = 0;
 
 protected:
     ~EditView() = default;
@@ -94,10 +92,10 @@ public:
     void Reloaded(const WindowValues& before, const WindowValues& after, bool automatic = false, bool joins = false);
     // A paste has put a whole record in place of member `member`'s, or 32
     // slots in place of the inventory's while slot `slot` was on display:
-    // one step, which ends the run of typing. A paste that changed nothing
-    // records nothing.
-    void MemberPasted(int member, const CharRecord& before, const CharRecord& after);
-    void InventoryPasted(int slot, const Inventory& before, const Inventory& after);
+    // one step, which ends the run of typing; its undo and redo show the
+    // member or the slot. A paste that changed nothing records nothing.
+    void MemberPasted(int member, const WindowValues& before, const WindowValues& after);
+    void InventoryPasted(int slot, const WindowValues& before, const WindowValues& after);
     // The same for a merge of the file's changes with the window's edits,
     // for the choices of the Differences window applied, and for values
     // taken back from the file (Show Changes).
