@@ -67,6 +67,12 @@ Change EditSession::Made(Kind kind, const Held& before) {
     return change;
 }
 
+Change EditSession::Failed(Kind kind, const FileOutcome& outcome) {
+    Change failed = Made(kind, Holding());
+    failed.outcome = outcome;
+    return failed;
+}
+
 FileOutcome EditSession::Read(std::optional<SeenFile>& now) const {
     PartyData read = data_;
     return LoadState(files_, path_, read, now);
@@ -77,9 +83,7 @@ Change EditSession::Load(const std::filesystem::path& path) {
     std::optional<SeenFile> seen;
     const FileOutcome outcome = LoadState(files_, path, loaded, seen);
     if (!outcome) {
-        Change refused = Made(Kind::Load, Holding());
-        refused.outcome = outcome;
-        return refused;
+        return Failed(Kind::Load, outcome);
     }
     const Held before = Holding();
     path_ = path;
@@ -115,32 +119,20 @@ Change EditSession::Look() {
     return Made(Kind::Look, Holding());
 }
 
-Change EditSession::Reload() {
-    if (!Loaded()) return {};
-    std::optional<SeenFile> now;
-    const FileOutcome outcome = Read(now);
-    if (!outcome) {
-        Change refused = Made(Kind::Reload, Holding());
-        refused.outcome = outcome;
-        return refused;
-    }
-    Sync();
-    file_.Looked(now);
-    return TakeIn(file_.Reloading(false), Kind::Reload);
-}
+Change EditSession::Reload() { return ReadAndTakeIn(Kind::Reload); }
 
-Change EditSession::Merge() {
+Change EditSession::Merge() { return ReadAndTakeIn(Kind::Merge); }
+
+Change EditSession::ReadAndTakeIn(Kind kind) {
     if (!Loaded()) return {};
     std::optional<SeenFile> now;
     const FileOutcome outcome = Read(now);
     if (!outcome) {
-        Change refused = Made(Kind::Merge, Holding());
-        refused.outcome = outcome;
-        return refused;
+        return Failed(kind, outcome);
     }
     Sync();
     file_.Looked(now);
-    return TakeIn(file_.Merging(), Kind::Merge);
+    return TakeIn(kind == Kind::Merge ? file_.Merging() : file_.Reloading(false), kind);
 }
 
 Change EditSession::TakeIn(const FileSession::Shown& shown, Kind kind) {
@@ -310,9 +302,7 @@ Change EditSession::Saving(IfChanged ifChanged, std::optional<SeenFile> over) {
         return ask;
     }
     if (!outcome) {
-        Change failed = Made(Kind::Save, before);
-        failed.outcome = outcome;
-        return failed;
+        return Failed(Kind::Save, outcome);
     }
     data_ = saved;
     whole_.reset();

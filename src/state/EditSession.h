@@ -163,9 +163,13 @@ private:
     // Tells the file session what the window holds now.
     void Sync();
     Change Made(Change::Kind kind, const Held& before);
+    // Nothing changed: `outcome` says why.
+    Change Failed(Change::Kind kind, const FileOutcome& outcome);
     // Reads the file as a look does.
     FileOutcome Read(std::optional<SeenFile>& now) const;
     Change TakeIn(const FileSession::Shown& shown, Change::Kind kind);
+    // Reads the file for a reload or a merge, and takes it in.
+    Change ReadAndTakeIn(Change::Kind kind);
     Change Saving(IfChanged ifChanged, std::optional<SeenFile> over);
     std::vector<Answer> Answers() const;
 
