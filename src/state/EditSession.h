@@ -78,6 +78,8 @@ struct Change {
 
     Kind kind = Kind::Nothing;
     FileOutcome outcome;  // of what read or wrote the file
+    // The values before and after (after an edit or a move through the
+    // history, both the values now: the step holds what came before).
     Held before;
     Held after;
     Step step = Step::None;
