@@ -253,7 +253,9 @@ TEST_F(Promise, TheHistoryHoldsAtMostItsLimitWhileFollowingTheFile) {
         TheyWrite(RecordAt(1) + kHPL, {static_cast<std::uint8_t>(hp), 0});
         ASSERT_TRUE(Eventually([&] { return editor.Text("txtHPL") == QString::number(hp); })) << write;
         ASSERT_LE(history.count(), kLimit);
-        if (before < kLimit) ASSERT_EQ(history.count(), before + 1) << "the reload is a step of its own";
+        if (before < kLimit) {
+            ASSERT_EQ(history.count(), before + 1) << "the reload is a step of its own";
+        }
     }
     EXPECT_EQ(history.count(), kLimit) << "the oldest steps went";
 }
