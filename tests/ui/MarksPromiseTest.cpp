@@ -239,13 +239,13 @@ TEST_F(Promise, ACancelledSecondQuestionAfterARenameKeepsTheNewerWrite) {
 // limit, dropping the oldest.
 TEST_F(Promise, TheHistoryHoldsAtMostItsLimitWhileFollowingTheFile) {
     constexpr int kLimit = 500;
-    // Four steps a write: more steps than the limit holds.
-    constexpr int kWrites = kLimit / 4 + 10;
+    // Each box typed into is a step: with the reload, eight steps a write,
+    // more steps in all than the limit holds.
+    const char* const boxes[] = {"txtAtk", "txtDef", "txtHPR", "txtMPL", "txtMPR", "txtPwrL"};
+    constexpr int kWrites = kLimit / 8 + 5;
     QUndoStack& history = editor.window().UndoStack();
     for (int write = 1; write <= kWrites; ++write) {
-        // Three edits, three steps, saved.
-        editor.Type("txtAtk", QString::number(write % 200));
-        editor.Type("txtDef", QString::number(write % 200));
+        for (const char* box : boxes) editor.Type(box, QString::number(write % 200));
         editor.Type("txtMoney", QString::number(write));
         editor.Save();
         const int before = history.count();
