@@ -334,7 +334,7 @@ const WalkCase kWalks[] = {
          EXPECT_EQ(w.Member(1).Def, 5);
      }},
 
-    // What a random walk of the window found.
+    // Walks that once broke the promise.
     {"an_undone_paste_merges_no_block", {Paste2Into1, Undo, EditAtk, WriteDef5},
      [](Walk& w) {
          EXPECT_FALSE(w.session.Holding().whole.test(0)) << "the paste is undone";
