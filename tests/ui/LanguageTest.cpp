@@ -30,7 +30,7 @@
 #include "EditorDriver.h"
 #include "Language.h"
 #include "Merge.h"
-#include "Messages.h"
+#include "NoticeWords.h"
 #include "PartyFile.h"
 #include "QtPath.h"
 #include "StateFixture.h"
@@ -84,7 +84,7 @@ TEST(SystemLanguage, IsTheOneTheEnvironmentNames) {
     if (expected == QLatin1String("en")) {
         EXPECT_EQ(file, "&File");
     } else {
-        EXPECT_EQ(file, QCoreApplication::translate("quiltmere::EditorWindow", "&File"));
+        EXPECT_EQ(file, QCoreApplication::translate("MenuWords", "&File"));
         EXPECT_NE(file, "&File");
     }
 }
@@ -229,7 +229,7 @@ TEST(PluralForms, OfTheLanguageTakeTheCount) {
         const Translation translation(QString::fromUtf8(c.language));
         Merged merged;
         merged.changedThere = c.changed;
-        const QString text = Messages::FileChanged(QStringLiteral("slot.st0"), merged, false, 0);
+        const QString text = NoticeWords::FileChanged(QStringLiteral("slot.st0"), merged, false, 0);
         EXPECT_TRUE(text.contains(QString::fromUtf8(c.says))) << c.language << " " << c.changed << ": " << text.toStdString();
     }
 }
