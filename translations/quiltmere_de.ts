@@ -137,8 +137,8 @@
         <translation>Änderungen: %1</translation>
     </message>
     <message>
-        <source>Save would write each of these values over the file&apos;s. A checked value takes the file&apos;s value back; Apply does so as one step.</source>
-        <translation>Speichern würde jeden dieser Werte über den der Datei schreiben. Ein angehakter Wert nimmt wieder den Wert der Datei an; Übernehmen tut dies in einem Schritt.</translation>
+        <source>Saving would overwrite the file&apos;s values with these. A checked value takes the file&apos;s value back; Apply does so as one step.</source>
+        <translation>Beim Speichern würden diese Werte die Werte der Datei überschreiben. Ein angehakter Wert nimmt wieder den Wert der Datei an; Übernehmen tut dies in einem Schritt.</translation>
     </message>
     <message>
         <source>Save would change nothing in &quot;%1&quot;: the window holds what the file holds.</source>
@@ -214,8 +214,8 @@
     <message numerus="yes">
         <source>the file is too short to be a state file (%n byte(s); at least %1 are needed)</source>
         <translation>
-            <numerusform>die Datei ist zu kurz für eine Statusdatei (%n Byte; mindestens %1 sind nötig)</numerusform>
-            <numerusform>die Datei ist zu kurz für eine Statusdatei (%n Bytes; mindestens %1 sind nötig)</numerusform>
+            <numerusform>die Datei ist zu kurz für einen Speicherstand (%n Byte; mindestens %1 sind nötig)</numerusform>
+            <numerusform>die Datei ist zu kurz für einen Speicherstand (%n Bytes; mindestens %1 sind nötig)</numerusform>
         </translation>
     </message>
     <message>
@@ -224,15 +224,15 @@
     </message>
     <message>
         <source>it is a device, not a state file</source>
-        <translation>es ist ein Gerät, keine Statusdatei</translation>
+        <translation>es ist ein Gerät, kein Speicherstand</translation>
     </message>
     <message>
         <source>it is a pipe, not a state file</source>
-        <translation>es ist eine Pipe, keine Statusdatei</translation>
+        <translation>es ist eine Pipe, kein Speicherstand</translation>
     </message>
     <message>
         <source>it is a socket, not a state file</source>
-        <translation>es ist ein Socket, keine Statusdatei</translation>
+        <translation>es ist ein Socket, kein Speicherstand</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
@@ -413,7 +413,7 @@ Ihre Änderungen darüber speichern, oder abbrechen und die Änderungen im Edito
     <message>
         <source>Nesticle States (*.st*)</source>
         <extracomment>The Open dialog&apos;s file type; the pattern in brackets stays as it is.</extracomment>
-        <translation>Nesticle-Spielstände (*.st*)</translation>
+        <translation>Nesticle-Speicherstände (*.st*)</translation>
     </message>
 </context>
 <context>
@@ -492,6 +492,11 @@ Ihre Änderungen darüber speichern, oder abbrechen und die Änderungen im Edito
 <context>
     <name>NoticeWords</name>
     <message>
+        <source>%1 %2</source>
+        <comment>one sentence after another</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
         <source>File Changed on Disk</source>
         <translation>Datei auf dem Datenträger geändert</translation>
     </message>
@@ -518,8 +523,8 @@ Ihre Änderungen darüber speichern, oder abbrechen und die Änderungen im Edito
         </translation>
     </message>
     <message>
-        <source>Merge keeps your edit, which was changed there too.</source>
-        <translation>Zusammenführen behält Ihre Änderung, die auch dort geändert wurde.</translation>
+        <source>Merge keeps your edit, though that value changed in the file too.</source>
+        <translation>Zusammenführen behält Ihre Änderung, obwohl dieser Wert auch in der Datei geändert wurde.</translation>
     </message>
     <message numerus="yes">
         <source>Merge keeps your %1 edits; %n of them were changed there too.</source>
@@ -529,15 +534,15 @@ Ihre Änderungen darüber speichern, oder abbrechen und die Änderungen im Edito
         </translation>
     </message>
     <message numerus="yes">
-        <source>After Keep My Edits, Save would write %n value(s) over the file&apos;s.</source>
+        <source>After Keep My Edits, saving would overwrite %n value(s) in the file.</source>
         <translation>
-            <numerusform>Nach „Änderungen behalten“ würde Speichern %n Wert über den der Datei schreiben.</numerusform>
-            <numerusform>Nach „Änderungen behalten“ würde Speichern %n Werte über die der Datei schreiben.</numerusform>
+            <numerusform>Nach „Änderungen behalten“ würde beim Speichern %n Wert der Datei überschrieben.</numerusform>
+            <numerusform>Nach „Änderungen behalten“ würden beim Speichern %n Werte der Datei überschrieben.</numerusform>
         </translation>
     </message>
     <message>
         <source>&quot;%1&quot; can no longer be read as a state file: %2.</source>
-        <translation>„%1“ kann nicht mehr als Statusdatei gelesen werden: %2.</translation>
+        <translation>„%1“ kann nicht mehr als Speicherstand gelesen werden: %2.</translation>
     </message>
     <message>
         <source>Your edits stay in the window; saving fails until the file is back.</source>
@@ -562,6 +567,36 @@ Ihre Änderungen darüber speichern, oder abbrechen und die Änderungen im Edito
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Drive</source>
+        <translation>Laufwerk</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>File Folder</source>
+        <comment>Match Windows Explorer</comment>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <comment>All other platforms</comment>
+        <translation>Verknüpfung</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
     </message>
 </context>
 <context>
@@ -603,11 +638,11 @@ Ihre Änderungen darüber speichern, oder abbrechen und die Änderungen im Edito
     </message>
     <message>
         <source>Held Item #1</source>
-        <translation>In Hand 1</translation>
+        <translation>Hand 1</translation>
     </message>
     <message>
         <source>Held Item #2</source>
-        <translation>In Hand 2</translation>
+        <translation>Hand 2</translation>
     </message>
     <message>
         <source>Chr #%1</source>
@@ -665,7 +700,7 @@ Ihre Änderungen darüber speichern, oder abbrechen und die Änderungen im Edito
     </message>
     <message>
         <source>not checked (ailment byte %1)</source>
-        <translation>nicht angehakt (Statusbyte %1)</translation>
+        <translation>nicht angehakt (Zustandsbyte %1)</translation>
     </message>
     <message>
         <source>other bytes</source>

@@ -84,10 +84,10 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>After Keep My Edits, Save would write %n value(s) over the file&apos;s.</source>
+        <source>After Keep My Edits, saving would overwrite %n value(s) in the file.</source>
         <translation>
-            <numerusform>After Keep My Edits, Save would write 1 value over the file&apos;s.</numerusform>
-            <numerusform>After Keep My Edits, Save would write %n values over the file&apos;s.</numerusform>
+            <numerusform>After Keep My Edits, saving would overwrite %n value in the file.</numerusform>
+            <numerusform>After Keep My Edits, saving would overwrite %n values in the file.</numerusform>
         </translation>
     </message>
 </context>

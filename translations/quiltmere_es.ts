@@ -137,8 +137,8 @@
         <translation>Cambios: %1</translation>
     </message>
     <message>
-        <source>Save would write each of these values over the file&apos;s. A checked value takes the file&apos;s value back; Apply does so as one step.</source>
-        <translation>Guardar escribiría cada uno de estos valores encima del del archivo. Un valor marcado vuelve a tomar el valor del archivo; Aplicar lo hace en un solo paso.</translation>
+        <source>Saving would overwrite the file&apos;s values with these. A checked value takes the file&apos;s value back; Apply does so as one step.</source>
+        <translation>Al guardar, estos valores sustituirían a los del archivo. Un valor marcado vuelve a tomar el valor del archivo; Aplicar lo hace en un solo paso.</translation>
     </message>
     <message>
         <source>Save would change nothing in &quot;%1&quot;: the window holds what the file holds.</source>
@@ -413,7 +413,7 @@ Save your edits over them, or cancel and keep your edits in the editor?</source>
     <message>
         <source>Nesticle States (*.st*)</source>
         <extracomment>The Open dialog&apos;s file type; the pattern in brackets stays as it is.</extracomment>
-        <translation>Partidas de Nesticle (*.st*)</translation>
+        <translation>Estados guardados de Nesticle (*.st*)</translation>
     </message>
 </context>
 <context>
@@ -492,6 +492,11 @@ Save your edits over them, or cancel and keep your edits in the editor?</source>
 <context>
     <name>NoticeWords</name>
     <message>
+        <source>%1 %2</source>
+        <comment>one sentence after another</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
         <source>File Changed on Disk</source>
         <translation>Archivo modificado en el disco</translation>
     </message>
@@ -518,8 +523,8 @@ Save your edits over them, or cancel and keep your edits in the editor?</source>
         </translation>
     </message>
     <message>
-        <source>Merge keeps your edit, which was changed there too.</source>
-        <translation>Fusionar conserva su cambio, que también cambió en el archivo.</translation>
+        <source>Merge keeps your edit, though that value changed in the file too.</source>
+        <translation>Fusionar conserva su cambio, aunque ese valor también cambió en el archivo.</translation>
     </message>
     <message numerus="yes">
         <source>Merge keeps your %1 edits; %n of them were changed there too.</source>
@@ -529,10 +534,10 @@ Save your edits over them, or cancel and keep your edits in the editor?</source>
         </translation>
     </message>
     <message numerus="yes">
-        <source>After Keep My Edits, Save would write %n value(s) over the file&apos;s.</source>
+        <source>After Keep My Edits, saving would overwrite %n value(s) in the file.</source>
         <translation>
-            <numerusform>Tras «Conservar mis cambios», Guardar escribiría %n valor encima del del archivo.</numerusform>
-            <numerusform>Tras «Conservar mis cambios», Guardar escribiría %n valores encima de los del archivo.</numerusform>
+            <numerusform>Tras «Conservar mis cambios», al guardar se sustituiría %n valor del archivo.</numerusform>
+            <numerusform>Tras «Conservar mis cambios», al guardar se sustituirían %n valores del archivo.</numerusform>
         </translation>
     </message>
     <message>
@@ -565,6 +570,36 @@ Save your edits over them, or cancel and keep your edits in the editor?</source>
     </message>
 </context>
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Drive</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>File Folder</source>
+        <comment>Match Windows Explorer</comment>
+        <translation>Carpeta de archivos</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <comment>All other platforms</comment>
+        <translation>Acceso directo</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconocido</translation>
+    </message>
+</context>
+<context>
     <name>StepNames</name>
     <message>
         <source>Paste Member into Chr #%1</source>
@@ -592,7 +627,7 @@ Save your edits over them, or cancel and keep your edits in the editor?</source>
     </message>
     <message>
         <source>Take from %1</source>
-        <translation>Toma de %1</translation>
+        <translation>Valores tomados de %1</translation>
     </message>
 </context>
 <context>

@@ -137,8 +137,8 @@
         <translation>Modifications&#xa0;: %1</translation>
     </message>
     <message>
-        <source>Save would write each of these values over the file&apos;s. A checked value takes the file&apos;s value back; Apply does so as one step.</source>
-        <translation>Enregistrer écrirait chacune de ces valeurs par-dessus celle du fichier. Une valeur cochée reprend la valeur du fichier&#xa0;; Appliquer le fait en une seule étape.</translation>
+        <source>Saving would overwrite the file&apos;s values with these. A checked value takes the file&apos;s value back; Apply does so as one step.</source>
+        <translation>L’enregistrement remplacerait les valeurs du fichier par celles-ci. Une valeur cochée reprend la valeur du fichier&#xa0;; Appliquer le fait en une seule étape.</translation>
     </message>
     <message>
         <source>Save would change nothing in &quot;%1&quot;: the window holds what the file holds.</source>
@@ -413,7 +413,7 @@ Enregistrer vos modifications par-dessus, ou annuler et garder vos modifications
     <message>
         <source>Nesticle States (*.st*)</source>
         <extracomment>The Open dialog&apos;s file type; the pattern in brackets stays as it is.</extracomment>
-        <translation>Sauvegardes Nesticle (*.st*)</translation>
+        <translation>Sauvegardes d’état Nesticle (*.st*)</translation>
     </message>
 </context>
 <context>
@@ -492,6 +492,11 @@ Enregistrer vos modifications par-dessus, ou annuler et garder vos modifications
 <context>
     <name>NoticeWords</name>
     <message>
+        <source>%1 %2</source>
+        <comment>one sentence after another</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
         <source>File Changed on Disk</source>
         <translation>Fichier modifié sur le disque</translation>
     </message>
@@ -513,13 +518,13 @@ Enregistrer vos modifications par-dessus, ou annuler et garder vos modifications
     <message numerus="yes">
         <source>Merge keeps your %n edit(s).</source>
         <translation>
-            <numerusform>Fusionner garde %n modification faite ici.</numerusform>
-            <numerusform>Fusionner garde %n modifications faites ici.</numerusform>
+            <numerusform>Fusionner garde %n modification de votre part.</numerusform>
+            <numerusform>Fusionner garde vos %n modifications.</numerusform>
         </translation>
     </message>
     <message>
-        <source>Merge keeps your edit, which was changed there too.</source>
-        <translation>Fusionner garde votre modification, qui a aussi changé dans le fichier.</translation>
+        <source>Merge keeps your edit, though that value changed in the file too.</source>
+        <translation>Fusionner garde votre modification, bien que cette valeur ait aussi changé dans le fichier.</translation>
     </message>
     <message numerus="yes">
         <source>Merge keeps your %1 edits; %n of them were changed there too.</source>
@@ -529,10 +534,10 @@ Enregistrer vos modifications par-dessus, ou annuler et garder vos modifications
         </translation>
     </message>
     <message numerus="yes">
-        <source>After Keep My Edits, Save would write %n value(s) over the file&apos;s.</source>
+        <source>After Keep My Edits, saving would overwrite %n value(s) in the file.</source>
         <translation>
-            <numerusform>Après «&#xa0;Garder mes modifications&#xa0;», Enregistrer écrirait %n valeur par-dessus celle du fichier.</numerusform>
-            <numerusform>Après «&#xa0;Garder mes modifications&#xa0;», Enregistrer écrirait %n valeurs par-dessus celles du fichier.</numerusform>
+            <numerusform>Après «&#xa0;Garder mes modifications&#xa0;», l’enregistrement remplacerait %n valeur du fichier.</numerusform>
+            <numerusform>Après «&#xa0;Garder mes modifications&#xa0;», l’enregistrement remplacerait %n valeurs du fichier.</numerusform>
         </translation>
     </message>
     <message>
@@ -562,6 +567,36 @@ Enregistrer vos modifications par-dessus, ou annuler et garder vos modifications
     <message>
         <source>&amp;Close</source>
         <translation>Fer&amp;mer</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Drive</source>
+        <translation>Lecteur</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>File Folder</source>
+        <comment>Match Windows Explorer</comment>
+        <translation>Dossier de fichiers</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Dossier</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <comment>All other platforms</comment>
+        <translation>Raccourci</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
     </message>
 </context>
 <context>

@@ -133,8 +133,8 @@
         <translation>変更: %1</translation>
     </message>
     <message>
-        <source>Save would write each of these values over the file&apos;s. A checked value takes the file&apos;s value back; Apply does so as one step.</source>
-        <translation>保存すると、これらの値がそれぞれファイルの値に上書きされます。チェックした値はファイルの値に戻ります。「適用」でそれを 1 つの操作として行います。</translation>
+        <source>Saving would overwrite the file&apos;s values with these. A checked value takes the file&apos;s value back; Apply does so as one step.</source>
+        <translation>保存すると、ファイルの値がこれらの値で上書きされます。チェックした値はファイルの値に戻ります。「適用」でそれを 1 つの操作として行います。</translation>
     </message>
     <message>
         <source>Save would change nothing in &quot;%1&quot;: the window holds what the file holds.</source>
@@ -210,7 +210,7 @@
     <message numerus="yes">
         <source>the file is too short to be a state file (%n byte(s); at least %1 are needed)</source>
         <translation>
-            <numerusform>ファイルが短すぎてステートファイルではありません（%n バイト。%1 バイト以上必要です）</numerusform>
+            <numerusform>ファイルが短すぎるため、ステートファイルとして読み込めません（%n バイト。%1 バイト以上必要です）</numerusform>
         </translation>
     </message>
     <message>
@@ -428,7 +428,7 @@ Save your edits over them, or cancel and keep your edits in the editor?</source>
     </message>
     <message>
         <source>&amp;Compare With…</source>
-        <translation>比較(&amp;C)…</translation>
+        <translation>別のファイルと比較(&amp;C)…</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
@@ -436,7 +436,7 @@ Save your edits over them, or cancel and keep your edits in the editor?</source>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation>情報(&amp;A)</translation>
+        <translation>バージョン情報(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
@@ -484,6 +484,11 @@ Save your edits over them, or cancel and keep your edits in the editor?</source>
 <context>
     <name>NoticeWords</name>
     <message>
+        <source>%1 %2</source>
+        <comment>one sentence after another</comment>
+        <translation>%1%2</translation>
+    </message>
+    <message>
         <source>File Changed on Disk</source>
         <translation>ディスク上のファイルが変更されました</translation>
     </message>
@@ -508,7 +513,7 @@ Save your edits over them, or cancel and keep your edits in the editor?</source>
         </translation>
     </message>
     <message>
-        <source>Merge keeps your edit, which was changed there too.</source>
+        <source>Merge keeps your edit, though that value changed in the file too.</source>
         <translation>マージしても編集は保持されますが、その値はファイル側でも変更されています。</translation>
     </message>
     <message numerus="yes">
@@ -518,9 +523,9 @@ Save your edits over them, or cancel and keep your edits in the editor?</source>
         </translation>
     </message>
     <message numerus="yes">
-        <source>After Keep My Edits, Save would write %n value(s) over the file&apos;s.</source>
+        <source>After Keep My Edits, saving would overwrite %n value(s) in the file.</source>
         <translation>
-            <numerusform>「編集を保持」の後に保存すると、%n 個の値がファイルに上書きされます。</numerusform>
+            <numerusform>「編集を保持」の後に保存すると、ファイルの %n 個の値が上書きされます。</numerusform>
         </translation>
     </message>
     <message>
@@ -550,6 +555,36 @@ Save your edits over them, or cancel and keep your edits in the editor?</source>
     <message>
         <source>&amp;Close</source>
         <translation>閉じる(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Drive</source>
+        <translation>ドライブ</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>File Folder</source>
+        <comment>Match Windows Explorer</comment>
+        <translation>ファイル フォルダー</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>フォルダー</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <comment>All other platforms</comment>
+        <translation>ショートカット</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>不明</translation>
     </message>
 </context>
 <context>
@@ -739,7 +774,7 @@ Save your edits over them, or cancel and keep your edits in the editor?</source>
     </message>
     <message>
         <source>Programming: %1</source>
-        <translation>プログラム: %1</translation>
+        <translation>プログラミング: %1</translation>
     </message>
     <message>
         <source>Offsets &amp; Lists: %1</source>

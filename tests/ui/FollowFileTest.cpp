@@ -130,7 +130,7 @@ TEST_F(FollowFile, WithEditsShowsABarThatKeepsTheFocusAndListsWhatDiffers) {
 
     ASSERT_TRUE(Eventually([&] { return Notice() != nullptr; })) << "the bar comes up";
     EXPECT_EQ(NoticeText(), "Another program, most often the emulator, changed follow.st1: 2 values changed there. "
-                            "Merge keeps your edit. After Keep My Edits, Save would write 3 values over the file's.");
+                            "Merge keeps your edit. After Keep My Edits, saving would overwrite 3 values in the file.");
     EXPECT_EQ(Notice()->window(), &editor.window()) << "inside the editor's window";
     EXPECT_EQ(QApplication::activeWindow(), &editor.window()) << "the editor stays the active window";
     EXPECT_EQ(QApplication::focusWidget(), box) << "the box being typed into keeps the focus";

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QAbstractFileIconProvider>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -23,6 +24,7 @@
 #include <QTest>
 #include <QTextLayout>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
@@ -30,6 +32,7 @@
 #include "EditorDriver.h"
 #include "Language.h"
 #include "Merge.h"
+#include "FileWords.h"
 #include "NoticeWords.h"
 #include "PartyFile.h"
 #include "QtPath.h"
@@ -100,13 +103,17 @@ struct Words {
     const char* copyEntry;     // a box's context menu
     const char* okButton;      // a message box's
     const char* loadFailed;    // how the window's warning begins
+    const char* folderType;    // the Open dialog's type of a folder, from the window's catalogue
+    const char* detailsButton; // Qt's button in the save's question, as the question names it
 };
 
 const Words kWords[] = {
-    {"de", "&Datei", "Gesund", "&Öffnen", "Abbrechen", "&Kopieren", "OK", "„"},
-    {"es", "&Archivo", "Sano", "&Abrir", "Cancelar", "&Copiar", "Aceptar", "No se pudo cargar «"},
-    {"fr", "&Fichier", "Sain", "&Ouvrir", "Annuler", "Cop&ier", "OK", "Impossible de charger «"},
-    {"ja", "ファイル(&F)", "異常なし", "開く(&O)", "キャンセル", "コピー(&C)", "OK", "「"},
+    {"de", "&Datei", "Gesund", "&Öffnen", "Abbrechen", "&Kopieren", "OK", "„", "Ordner", "„Details einblenden“"},
+    {"es", "&Archivo", "Sano", "&Abrir", "Cancelar", "&Copiar", "Aceptar", "No se pudo cargar «", "Carpeta",
+     "«Mostrar los detalles»"},
+    {"fr", "&Fichier", "Sain", "&Ouvrir", "Annuler", "Cop&ier", "OK", "Impossible de charger «", "Dossier",
+     "«\u00a0Montrer les détails\u00a0»"},
+    {"ja", "ファイル(&F)", "異常なし", "開く(&O)", "キャンセル", "コピー(&C)", "OK", "「", "フォルダー", "「詳細を表示」"},
 };
 
 void PrintTo(const Words& words, std::ostream* os) { *os << words.language; }
@@ -166,6 +173,25 @@ TEST_P(InLanguage, QtsOwnDialogsAndMenusSpeakItToo) {
     EXPECT_TRUE(text.startsWith(QString::fromUtf8(w.loadFailed))) << text.toStdString();
     EXPECT_TRUE(text.contains("300")) << text.toStdString();
     EXPECT_EQ(ok, QString::fromUtf8(w.okButton));
+}
+
+// Where Qt's translation lacks a text of its own dialogs, or words it too
+// long for its place, the window's catalogue words it; and the save's
+// question names Qt's details button as the box shows it.
+TEST_P(InLanguage, QtsTextsTheCatalogueWordsAndTheButtonTheQuestionNames) {
+    const Words& w = GetParam();
+    EXPECT_EQ(QAbstractFileIconProvider().type(QFileInfo(QPath(dir.path()))).toStdString(), w.folderType);
+
+    QStringList lines;
+    for (int i = 1; i <= 5; ++i) lines << QStringLiteral("Item #%1").arg(i);
+    const QString question = FileWords::ChangedOnDisk(QStringLiteral("slot.st0"), lines);
+    EXPECT_TRUE(question.contains(QString::fromUtf8(w.detailsButton))) << question.toStdString();
+    QMessageBox box(QMessageBox::Question, QString(), question, QMessageBox::Save | QMessageBox::Cancel);
+    box.setDetailedText(FileWords::ChangedOnDiskDetails(lines));
+    QStringList buttons;
+    for (const QAbstractButton* b : box.buttons()) buttons << b->text().remove(u'&');
+    EXPECT_TRUE(std::ranges::any_of(buttons, [](const QString& b) { return b.startsWith(FileWords::DetailsButton()); }))
+        << FileWords::DetailsButton().toStdString() << " among " << buttons.join(u'|').toStdString();
 }
 
 // Each menu, and the menu bar with the notice bar's buttons (which take

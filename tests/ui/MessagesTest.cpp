@@ -261,22 +261,22 @@ void PrintTo(const MergeWording& w, std::ostream* os) { *os << w.name; }
 const MergeWording kMergeWordings[] = {
     {"many_and_a_conflict", 148, 2, 1, true, 150,
      "Another program, most often the emulator, changed slot.st0: 148 values changed there. Merge keeps your 2 edits; "
-     "1 of them was changed there too. After Keep My Edits, Save would write 150 values over the file's."},
+     "1 of them was changed there too. After Keep My Edits, saving would overwrite 150 values in the file."},
     {"one_and_one", 1, 1, 0, true, 2,
      "Another program, most often the emulator, changed slot.st0: 1 value changed there. Merge keeps your edit. After "
-     "Keep My Edits, Save would write 2 values over the file's."},
+     "Keep My Edits, saving would overwrite 2 values in the file."},
     {"edits_apart", 5, 3, 0, true, 8,
      "Another program, most often the emulator, changed slot.st0: 5 values changed there. Merge keeps your 3 edits. "
-     "After Keep My Edits, Save would write 8 values over the file's."},
+     "After Keep My Edits, saving would overwrite 8 values in the file."},
     {"the_one_edit_in_conflict", 5, 1, 1, true, 5,
      "Another program, most often the emulator, changed slot.st0: 5 values changed there. Merge keeps your edit, "
-     "which was changed there too. After Keep My Edits, Save would write 5 values over the file's."},
+     "though that value changed in the file too. After Keep My Edits, saving would overwrite 5 values in the file."},
     {"conflicts", 5, 3, 2, true, 6,
      "Another program, most often the emulator, changed slot.st0: 5 values changed there. Merge keeps your 3 edits; 2 "
-     "of them were changed there too. After Keep My Edits, Save would write 6 values over the file's."},
+     "of them were changed there too. After Keep My Edits, saving would overwrite 6 values in the file."},
     {"edits_the_file_holds_too", 4, 0, 0, true, 1,
      "Another program, most often the emulator, changed slot.st0: 4 values changed there. Your edits hold what the "
-     "file holds now; Merge takes in the rest. After Keep My Edits, Save would write 1 value over the file's."},
+     "file holds now; Merge takes in the rest. After Keep My Edits, saving would overwrite 1 value in the file."},
     {"nothing_edited_any_more", 4, 0, 0, false, 4,
      "Another program, most often the emulator, changed slot.st0: 4 values changed there. Nothing is edited in the "
      "window; Merge or Reload shows the file's values."},

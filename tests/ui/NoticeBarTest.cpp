@@ -258,7 +258,7 @@ TEST_F(Bar, MergeIsOneStepThatUndoAndRedoTakeBackAndBring) {
     ASSERT_TRUE(Eventually([&] { return Shown() != nullptr; }));
     EXPECT_EQ(Shown()->Text().toStdString(),
               "Another program, most often the emulator, changed merge.st1: 3 values changed there. Merge keeps your 2 "
-              "edits; 1 of them was changed there too. After Keep My Edits, Save would write 4 values over the file's.");
+              "edits; 1 of them was changed there too. After Keep My Edits, saving would overwrite 4 values in the file.");
 
     QTest::keyClick(Box("txtAtk"), Qt::Key_M, Qt::AltModifier);
     ASSERT_TRUE(Eventually([&] { return Shown() == nullptr; }));

@@ -136,7 +136,7 @@ protected:
 TEST_F(SaveMarks, KeepThenSaveChangesOnlyTheMarkedValues) {
     ASSERT_NO_FATAL_FAILURE(EditAndLetThemWrite());
     const Bytes theirs = ReadBytes(path);
-    EXPECT_NE(Bar()->Text().indexOf("Save would write 3 values over the file's"), -1) << Bar()->Text().toStdString();
+    EXPECT_NE(Bar()->Text().indexOf("saving would overwrite 3 values in the file"), -1) << Bar()->Text().toStdString();
     QTest::keyClick(editor.Find("txtAtk"), Qt::Key_K, Qt::AltModifier);
     ASSERT_TRUE(Eventually([&] { return Bar() == nullptr; }));
 

@@ -86,7 +86,7 @@ const Naming kNamings[] = {
     {"en", "Atk of Chr #2", "&Undo Atk of Chr #2", "&Redo Atk of Chr #2",
      {"HP 200 / 1002, MP 2 / -2", "No Ailments not checked (ailment byte 4)", "Held Item #1 18-G.Needle"}},
     {"de", "Atk von Charakter 2", "&Rückgängig: Atk von Charakter 2", "&Wiederherstellen: Atk von Charakter 2",
-     {"HP 200 / 1002, MP 2 / -2", "Gesund: nicht angehakt (Statusbyte 4)", "Hand 1: 18-G.Needle"}},
+     {"HP 200 / 1002, MP 2 / -2", "Gesund: nicht angehakt (Zustandsbyte 4)", ", Hand 1: 18-G.Needle"}},
     {"fr", "Atk du personnage 2", "&Annuler\u00a0: Atk du personnage 2", "&Rétablir\u00a0: Atk du personnage 2",
      {"HP 200 / 1002, MP 2 / -2", "Sain\u00a0: ", "En main 1\u00a0: 18-G.Needle"}},
     {"es", "Atk del personaje 2", "&Deshacer: Atk del personaje 2", "&Rehacer: Atk del personaje 2",

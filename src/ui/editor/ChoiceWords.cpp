@@ -38,7 +38,7 @@ QString ChoiceWords::ChangesTitle(const QString& file) { return tr("Changes: %1"
 QStringList ChoiceWords::ChangesHeaders() { return {tr("Value"), tr("In the File"), tr("In the Window")}; }
 
 QString ChoiceWords::ChangesNote() {
-    return tr("Save would write each of these values over the file's. A checked value takes the file's value back; "
+    return tr("Saving would overwrite the file's values with these. A checked value takes the file's value back; "
               "Apply does so as one step.");
 }
 
