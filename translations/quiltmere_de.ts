@@ -400,7 +400,7 @@ Save your edits over them, or cancel and keep your edits in the editor?</source>
 
 %2
 
-Ihre Änderungen darüber speichern, oder abbrechen und die Änderungen im Editor behalten?</translation>
+Ihre Änderungen darüber speichern oder abbrechen und die Änderungen im Editor behalten?</translation>
     </message>
     <message>
         <source>&amp;Save Over Them</source>

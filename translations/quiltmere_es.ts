@@ -400,11 +400,11 @@ Save your edits over them, or cancel and keep your edits in the editor?</source>
 
 %2
 
-¿Guardar sus cambios encima, o cancelar y conservar sus cambios en el editor?</translation>
+¿Guardar sus cambios sobre ellos o cancelar y conservar sus cambios en el editor?</translation>
     </message>
     <message>
         <source>&amp;Save Over Them</source>
-        <translation>&amp;Guardar encima</translation>
+        <translation>&amp;Sobrescribir</translation>
     </message>
     <message>
         <source>%1: %2 in the file, %3 here</source>

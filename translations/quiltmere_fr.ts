@@ -627,7 +627,7 @@ Enregistrer vos modifications par-dessus, ou annuler et garder vos modifications
     </message>
     <message>
         <source>Take from %1</source>
-        <translation>Reprise de %1</translation>
+        <translation>Valeurs reprises de %1</translation>
     </message>
 </context>
 <context>
