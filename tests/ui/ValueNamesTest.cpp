@@ -62,7 +62,8 @@ TEST(PageFields, PairsStandSideBySideUnderOneCaptionTheLeftFirst) {
         ASSERT_LT(i + 1, rows.size());
         const PageField& right = rows[i + 1];
         EXPECT_EQ(right.side, PageField::Side::Right) << rows[i].name;
-        EXPECT_STREQ(right.caption, rows[i].caption) << rows[i].name;
+        EXPECT_EQ(&CaptionRow(right), &rows[i]) << rows[i].name;
+        EXPECT_EQ(ValueNames::Caption(right), ValueNames::Caption(rows[i])) << rows[i].name;
         EXPECT_EQ(right.top, rows[i].top) << rows[i].name;
         EXPECT_GT(right.left, rows[i].left) << rows[i].name;
         EXPECT_NE(rows[i].label, nullptr) << "the left box of " << rows[i].caption << " has the caption's label";

@@ -21,11 +21,11 @@ struct PageField {
     Field field;
     Control control;
     const char* name;     // the control's object name: txtHPL, chkAilments, cboHItem(0)
-    const char* caption;  // without its colon: the game's own ("HP"), or a text of ValueNames
+    const char* caption;  // without its colon: the game's own ("HP"), or a text of ValueNames; none for a right box
     bool gameCaption;     // the game's caption stays as it stands in every language
     Side side;
     int left, top, width;  // in twips; the height is the control's kind's
-    int reading;           // the control's place in the reading order, 0 first
+    int reading;           // the control's place in the reading order, the lowest first
     // The caption's label before the control, for the first control under
     // a caption: its object name (none for the others) and place in twips.
     const char* label;
@@ -40,6 +40,10 @@ std::span<const PageField> PageFields();
 // The row of the control that shows `field`; none for a field no control
 // shows (the bytes kept as they were read).
 const PageField* PageFieldOf(Field field);
+
+// The row that holds `row`'s caption: a right box's left twin, else itself.
+// `row` is one of PageFields().
+const PageField& CaptionRow(const PageField& row);
 
 // The fields the page shows, in its reading order: top to bottom, then left
 // to right.

@@ -7,7 +7,8 @@ namespace quiltmere {
 QString ValueNames::Member(int member) { return tr("Chr #%1").arg(member); }
 
 QString ValueNames::Caption(const PageField& row) {
-    return row.gameCaption ? QString::fromLatin1(row.caption) : tr(row.caption);
+    const PageField& captioned = CaptionRow(row);
+    return captioned.gameCaption ? QString::fromLatin1(captioned.caption) : tr(captioned.caption);
 }
 
 QString ValueNames::Labelled(const QString& caption) {
