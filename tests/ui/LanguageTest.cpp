@@ -104,16 +104,18 @@ struct Words {
     const char* okButton;      // a message box's
     const char* loadFailed;    // how the window's warning begins
     const char* folderType;    // the Open dialog's type of a folder, from the window's catalogue
+    const char* windowsType;   // the same where Windows calls it a file folder
     const char* detailsButton; // Qt's button in the save's question, as the question names it
 };
 
 const Words kWords[] = {
-    {"de", "&Datei", "Gesund", "&Öffnen", "Abbrechen", "&Kopieren", "OK", "„", "Ordner", "„Details einblenden“"},
+    {"de", "&Datei", "Gesund", "&Öffnen", "Abbrechen", "&Kopieren", "OK", "„", "Ordner", "Ordner", "„Details einblenden“"},
     {"es", "&Archivo", "Sano", "&Abrir", "Cancelar", "&Copiar", "Aceptar", "No se pudo cargar «", "Carpeta",
-     "«Mostrar los detalles»"},
+     "Carpeta de archivos", "«Mostrar los detalles»"},
     {"fr", "&Fichier", "Sain", "&Ouvrir", "Annuler", "Cop&ier", "OK", "Impossible de charger «", "Dossier",
-     "«\u00a0Montrer les détails\u00a0»"},
-    {"ja", "ファイル(&F)", "異常なし", "開く(&O)", "キャンセル", "コピー(&C)", "OK", "「", "フォルダー", "「詳細を表示」"},
+     "Dossier de fichiers", "«\u00a0Montrer les détails\u00a0»"},
+    {"ja", "ファイル(&F)", "異常なし", "開く(&O)", "キャンセル", "コピー(&C)", "OK", "「", "フォルダー", "ファイル フォルダー",
+     "「詳細を表示」"},
 };
 
 void PrintTo(const Words& words, std::ostream* os) { *os << words.language; }
@@ -180,7 +182,12 @@ TEST_P(InLanguage, QtsOwnDialogsAndMenusSpeakItToo) {
 // question names Qt's details button as the box shows it.
 TEST_P(InLanguage, QtsTextsTheCatalogueWordsAndTheButtonTheQuestionNames) {
     const Words& w = GetParam();
-    EXPECT_EQ(QAbstractFileIconProvider().type(QFileInfo(QPath(dir.path()))).toStdString(), w.folderType);
+#ifdef Q_OS_WIN
+    const char* const folder = w.windowsType;
+#else
+    const char* const folder = w.folderType;
+#endif
+    EXPECT_EQ(QAbstractFileIconProvider().type(QFileInfo(QPath(dir.path()))).toStdString(), folder);
 
     QStringList lines;
     for (int i = 1; i <= 5; ++i) lines << QStringLiteral("Item #%1").arg(i);

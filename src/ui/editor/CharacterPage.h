@@ -8,9 +8,9 @@
 #include <QString>
 #include <vector>
 
+#include "CarryWords.h"
 #include "Differences.h"
 #include "EditCommands.h"
-#include "CarryWords.h"
 #include "PageFields.h"
 #include "PartyData.h"
 
