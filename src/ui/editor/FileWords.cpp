@@ -142,9 +142,8 @@ QString FileWords::Failed(FileTask task, const QString& file, const FileOutcome&
 
 QString FileWords::DetailsButton() {
     // The words of Qt's own button, in Qt's translation, without its dots
-    // and access key.
-    // (Qt's own text, which its translations hold: named apart so that it
-    // is not taken for one of the program's.)
+    // and access key. Its context and text are named apart, so that the
+    // program's catalogue does not take them for one of its own.
     const char* const context = "QMessageBox";
     const char* const text = "Show Details...";
     QString button = QCoreApplication::translate(context, text);
