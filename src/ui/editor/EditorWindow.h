@@ -8,13 +8,12 @@
 #include <QString>
 #include <QUndoStack>
 #include <optional>
-#include <string_view>
 #include <vector>
 
 #include "EditCommands.h"
 #include "FileSession.h"
 #include "HistoryKeys.h"
-#include "Messages.h"
+#include "FileWords.h"
 #include "PartyData.h"
 #include "StateFile.h"
 
@@ -91,9 +90,6 @@ private:
     // file; while held (marksHeld_ above 0), nothing, until the values are
     // all in.
     void RefreshMarks();
-    Captions WindowCaptions() const;
-    // The record fields in the page's reading order.
-    std::vector<std::string_view> FieldOrder() const;
 
     // File > Reload, and the bar's Reload: reads the file again.
     void Reload();
