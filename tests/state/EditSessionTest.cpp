@@ -205,7 +205,7 @@ private:
         std::vector<ValueChoice> choices = session.ChoicesWith(other);
         for (ValueChoice& c : choices) {
             const Difference& d = c.row.difference;
-            c.take = d.member == 1 && (whole || d.field == "Atk");
+            c.take = d.member == 1 && (whole || d.field == Field::Atk);
         }
         Apply(session.Take(other, choices));
     }
@@ -228,7 +228,7 @@ std::vector<std::string> Marked(const Walk& w) {
     std::vector<std::string> names;
     for (const Difference& d : w.session.MarksNow().values) {
         switch (d.kind) {
-            case Difference::Kind::Field: names.push_back(std::string(d.field) + std::to_string(d.member)); break;
+            case Difference::Kind::Field: names.push_back(std::string(FieldName(d.field)) + std::to_string(d.member)); break;
             case Difference::Kind::Unshown: names.push_back("unshown" + std::to_string(d.member)); break;
             case Difference::Kind::Slot: names.push_back("slot" + std::to_string(d.slot)); break;
             case Difference::Kind::Money: names.push_back("money"); break;
@@ -342,7 +342,7 @@ const WalkCase kWalks[] = {
          EXPECT_EQ(merged.kept, 1u) << "only Atk was edited";
          EXPECT_EQ(merged.conflicts, 0u);
          for (const ValueChoice& c : w.session.NewsChoices()) {
-             EXPECT_FALSE(c.row.conflict) << c.row.difference.field;
+             EXPECT_FALSE(c.row.conflict) << FieldName(c.row.difference.field);
          }
          w.Play(Merge);
          EXPECT_EQ(w.Member(1).Def, 5) << "the file's newer Def comes in";
@@ -393,7 +393,7 @@ const WalkCase kWalks[] = {
          ASSERT_EQ(w.last.kind, Kind::Ask) << "the answer was about other contents";
          const auto& question = w.last.question;
          EXPECT_NE(std::find_if(question.begin(), question.end(),
-                                [](const Difference& d) { return d.field == "HPL" && d.inFile == 999 && d.here == 300; }),
+                                [](const Difference& d) { return d.field == Field::HPL && d.inFile == 999 && d.here == 300; }),
                    question.end());
          EXPECT_EQ(test::RecordIn(w.disk.BytesAt(kPath), 1).HPL, 999) << "nothing written yet";
          w.Apply(w.session.SaveOver());
@@ -412,7 +412,7 @@ const WalkCase kWalks[] = {
          w.Apply(w.session.SaveOver());
          ASSERT_EQ(w.last.kind, Kind::Ask);
          ASSERT_EQ(w.last.question.size(), 1u);
-         EXPECT_EQ(w.last.question[0].field, "Def");
+         EXPECT_EQ(FieldName(w.last.question[0].field), "Def");
          EXPECT_EQ(w.disk.BytesAt(kPath)[At(1, field::Def)], 5) << "the newer Def stays until the player says";
          // The look the window makes once the question has closed.
          w.Apply(w.session.Look());

@@ -35,13 +35,13 @@ struct ValueKind {
 
 const ValueKind kKinds[] = {
     {"byte_box", [](Bytes& b, std::int32_t v) { PutByte(b, InRecord(2, field::Atk), v); }, {34, 77, 90},
-     {Difference::Kind::Field, 2, "Atk", 0, 0, 0}},
+     {Difference::Kind::Field, 2, Field::Atk, 0, 0, 0}},
     {"word_box", [](Bytes& b, std::int32_t v) { WriteInt16LE(std::span(b).subspan(InRecord(3, field::HPR)), 0, static_cast<std::int16_t>(v)); },
-     {-5, 300, 999}, {Difference::Kind::Field, 3, "HPR", 0, 0, 0}},
+     {-5, 300, 999}, {Difference::Kind::Field, 3, Field::HPR, 0, 0, 0}},
     {"check_box", [](Bytes& b, std::int32_t v) { PutByte(b, InRecord(1, field::Status), v); }, {0, 1, 4},
-     {Difference::Kind::Field, 1, "Status", 0, 0, 0}},
+     {Difference::Kind::Field, 1, Field::Status, 0, 0, 0}},
     {"held_item", [](Bytes& b, std::int32_t v) { PutByte(b, InRecord(4, field::HeldItem1), v); }, {17, 23, 24},
-     {Difference::Kind::Field, 4, "HeldItem1", 0, 0, 0}},
+     {Difference::Kind::Field, 4, Field::HeldItem1, 0, 0, 0}},
     {"slot", [](Bytes& b, std::int32_t v) { PutByte(b, kInventoryOffset + 31, v); }, {40, 24, 99},
      {Difference::Kind::Slot, 0, {}, 32, 0, 0}},
     {"money", [](Bytes& b, std::int32_t v) { std::ranges::copy(MoneyToBytes(static_cast<std::uint32_t>(v)), b.begin() + kMoneyOffset); },

@@ -20,6 +20,7 @@
 
 #include "Differences.h"
 #include "EditorDriver.h"
+#include "PageFields.h"
 #include "NoticeBar.h"
 #include "OtherProgram.h"
 #include "PartyFile.h"
@@ -98,10 +99,13 @@ protected:
     // display ("Atk"), the money box, and the tabs ("Chr #1", "Misc.").
     std::set<std::string> MarkedOnScreen() {
         std::set<std::string> marked;
-        for (QLineEdit* box : editor.window().findChildren<QLineEdit*>()) {
-            if (!box->objectName().startsWith("txt") || box->accessibleDescription().isEmpty()) continue;
-            marked.insert(box->objectName().mid(3).toStdString());
+        for (const PageField& row : PageFields()) {
+            if (row.control != PageField::Control::Box) continue;
+            if (!editor.Find<QLineEdit>(row.name)->accessibleDescription().isEmpty()) {
+                marked.insert(std::string(FieldName(row.field)));
+            }
         }
+        if (!editor.Find<QLineEdit>("txtMoney")->accessibleDescription().isEmpty()) marked.insert("Money");
         for (QTabWidget* strip : {editor.Find<QTabWidget>("tbsOptions"), editor.Find<QTabWidget>("TabStrip1")}) {
             for (int i = 0; i < strip->count(); ++i) {
                 if (!strip->tabIcon(i).isNull()) marked.insert(strip->tabText(i).toStdString());
@@ -115,9 +119,9 @@ protected:
         const int shown = editor.Find<QTabWidget>("tbsOptions")->currentIndex() + 1;
         std::set<std::string> changed;
         for (const Difference& d : Differences(test::RegionsIn(before), test::RegionsIn(after))) {
-            const QString name = QStringLiteral("txt%1").arg(QLatin1String(d.field.data(), qsizetype(d.field.size())));
-            const bool box = editor.window().findChild<QLineEdit*>(name) != nullptr;
-            if (d.kind == Difference::Kind::Field && d.member == shown && box) changed.insert(std::string(d.field));
+            const PageField* row = PageFieldOf(d.field);
+            const bool box = row != nullptr && row->control == PageField::Control::Box;
+            if (d.kind == Difference::Kind::Field && d.member == shown && box) changed.insert(std::string(FieldName(d.field)));
             if (d.kind == Difference::Kind::Money) changed.insert("Money");
             if (d.member >= 1) changed.insert("Chr #" + std::to_string(d.member));
             if (d.kind == Difference::Kind::Slot || d.kind == Difference::Kind::Money) changed.insert("Misc.");

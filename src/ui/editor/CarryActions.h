@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "EditCommands.h"
-#include "Messages.h"
+#include "CarryWords.h"
 #include "PartyData.h"
 
 class QAction;

@@ -4,14 +4,11 @@
 #include <QUndoCommand>
 #include <QUndoStack>
 
+#include "StepNames.h"
+
 namespace quiltmere {
 
 namespace {
-
-template <typename... Ts>
-struct Overloaded : Ts... {
-    using Ts::operator()...;
-};
 
 // Steps that may take in the next edit of the same value share this id.
 constexpr int kJoiningStep = 1;
@@ -77,9 +74,8 @@ private:
 
 class FieldStep final : public ValueStep<int> {
 public:
-    FieldStep(EditHistory& history, int member, RecordField field, const QString& name, int before, int after,
-              EditHistory::Joins joins)
-        : ValueStep(history, EditHistory::tr("%1 of %2").arg(name, MemberCaption(member)), before, after, joins),
+    FieldStep(EditHistory& history, int member, Field field, int before, int after, EditHistory::Joins joins)
+        : ValueStep(history, StepNames::FieldEdit(member, field), before, after, joins),
           member_(member),
           field_(field) {}
 
@@ -95,13 +91,13 @@ private:
     }
 
     int member_;
-    RecordField field_;
+    Field field_;
 };
 
 class SlotStep final : public ValueStep<std::uint8_t> {
 public:
     SlotStep(EditHistory& history, int slot, std::uint8_t before, std::uint8_t after)
-        : ValueStep(history, EditHistory::tr("Item #%1").arg(slot), before, after, EditHistory::Joins::Typing), slot_(slot) {}
+        : ValueStep(history, StepNames::SlotEdit(slot), before, after, EditHistory::Joins::Typing), slot_(slot) {}
 
 private:
     bool SameValue(const ValueStep& other) const override {
@@ -120,7 +116,7 @@ private:
 class MoneyStep final : public ValueStep<MoneyEntry> {
 public:
     MoneyStep(EditHistory& history, const MoneyEntry& before, const MoneyEntry& after)
-        : ValueStep(history, EditHistory::tr("Money"), before, after, EditHistory::Joins::Typing) {}
+        : ValueStep(history, StepNames::MoneyEdit(), before, after, EditHistory::Joins::Typing) {}
 
 private:
     bool SameValue(const ValueStep& other) const override { return dynamic_cast<const MoneyStep*>(&other) != nullptr; }
@@ -183,23 +179,11 @@ private:
 
 }  // namespace
 
-int FieldValue(const CharRecord& record, RecordField field) {
-    return std::visit([&record](auto f) { return int{record.*f}; }, field);
-}
-
-void SetFieldValue(CharRecord& record, RecordField field, int value) {
-    std::visit(Overloaded{[&](ByteField f) { record.*f = static_cast<std::uint8_t>(value); },
-                          [&](WordField f) { record.*f = static_cast<std::int16_t>(value); }},
-               field);
-}
-
-QString MemberCaption(int member) { return QCoreApplication::translate("EditorWindow", "Chr #%1").arg(member); }
-
 EditHistory::EditHistory(QUndoStack& stack, PartyData& data, EditView& view)
     : stack_(stack), data_(data), view_(view) {}
 
-void EditHistory::FieldEdited(int member, RecordField field, const QString& name, int before, int after, Joins joins) {
-    if (before != after) Record(new FieldStep(*this, member, field, name, before, after, joins));
+void EditHistory::FieldEdited(int member, Field field, int before, int after, Joins joins) {
+    if (before != after) Record(new FieldStep(*this, member, field, before, after, joins));
 }
 
 void EditHistory::SlotEdited(int slot, std::uint8_t before, std::uint8_t after) {
@@ -212,19 +196,19 @@ void EditHistory::MoneyEdited(const MoneyEntry& before, const MoneyEntry& after)
 
 void EditHistory::Reloaded(const WindowValues& before, const WindowValues& after, bool automatic, bool joins) {
     EndTyping();
-    if (!(before == after)) Record(new ReloadStep(*this, EditHistory::tr("Reload"), before, after, automatic, joins));
+    if (!(before == after)) Record(new ReloadStep(*this, StepNames::Reload(), before, after, automatic, joins));
 }
 
 void EditHistory::Merged(const WindowValues& before, const WindowValues& after) {
-    ValuesTaken(EditHistory::tr("Merge"), before, after);
+    ValuesTaken(StepNames::Merge(), before, after);
 }
 
 void EditHistory::Applied(const WindowValues& before, const WindowValues& after) {
-    ValuesTaken(EditHistory::tr("Differences"), before, after);
+    ValuesTaken(StepNames::Differences(), before, after);
 }
 
 void EditHistory::TookBack(const WindowValues& before, const WindowValues& after) {
-    ValuesTaken(EditHistory::tr("Take Back"), before, after);
+    ValuesTaken(StepNames::TakeBack(), before, after);
 }
 
 void EditHistory::ValuesTaken(const QString& text, const WindowValues& before, const WindowValues& after) {
@@ -235,13 +219,13 @@ void EditHistory::ValuesTaken(const QString& text, const WindowValues& before, c
 void EditHistory::MemberPasted(int member, const WindowValues& before, const WindowValues& after) {
     EndTyping();
     if (before == after) return;
-    Record(new PasteStep(*this, EditHistory::tr("Paste Member into %1").arg(MemberCaption(member)), before, after,
+    Record(new PasteStep(*this, StepNames::PasteMember(member), before, after,
                          member, 0));
 }
 
 void EditHistory::InventoryPasted(int slot, const WindowValues& before, const WindowValues& after) {
     EndTyping();
-    if (!(before == after)) Record(new PasteStep(*this, EditHistory::tr("Paste Inventory"), before, after, 0, slot));
+    if (!(before == after)) Record(new PasteStep(*this, StepNames::PasteInventory(), before, after, 0, slot));
 }
 
 void EditHistory::Record(QUndoCommand* step) {

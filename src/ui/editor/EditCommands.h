@@ -10,7 +10,6 @@
 #include <QCoreApplication>
 #include <QString>
 #include <cstdint>
-#include <variant>
 
 #include "EditSession.h"
 #include "PartyData.h"
@@ -19,18 +18,6 @@ class QUndoCommand;
 class QUndoStack;
 
 namespace quiltmere {
-
-using ByteField = std::uint8_t CharRecord::*;
-using WordField = std::int16_t CharRecord::*;
-// A field of a member's record, as the control that edits it names it.
-using RecordField = std::variant<ByteField, WordField>;
-
-int FieldValue(const CharRecord& record, RecordField field);
-void SetFieldValue(CharRecord& record, RecordField field, int value);
-
-// The caption of member n's tab, "Chr #n", which also names the member in
-// the steps.
-QString MemberCaption(int member);
 
 // What the window holds of a file (the session's values), and the money
 // box's text as it showed their money: no second form of it, only the text
@@ -81,8 +68,7 @@ public:
 
     // Each records an edit that the control has already stored, from
     // `before` to `after`; an edit that changes nothing records nothing.
-    // `name` names the field in the step ("Atk", "HP (left)").
-    void FieldEdited(int member, RecordField field, const QString& name, int before, int after, Joins joins);
+    void FieldEdited(int member, Field field, int before, int after, Joins joins);
     void SlotEdited(int slot, std::uint8_t before, std::uint8_t after);
     void MoneyEdited(const MoneyEntry& before, const MoneyEntry& after);
     // A reload has shown the file's values `after` in place of `before`: one

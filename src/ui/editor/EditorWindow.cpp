@@ -28,23 +28,28 @@
 #include "CarryActions.h"
 #include "CharacterPage.h"
 #include "ChoiceWindow.h"
+#include "ChoiceWords.h"
 #include "CommandKeys.h"
 #include "Comparison.h"
 #include "Differences.h"
 #include "DifferencesWindow.h"
 #include "FileFollower.h"
+#include "FileWords.h"
 #include "InventoryPanel.h"
 #include "ItemList.h"
 #include "ItemNames.h"
 #include "Marks.h"
 #include "Merge.h"
-#include "Messages.h"
+#include "MenuWords.h"
 #include "MoneyCodec.h"
 #include "NoticeBar.h"
+#include "NoticeWords.h"
 #include "PaintPace.h"
 #include "ProgramArt.h"
 #include "StateFile.h"
+#include "StepNames.h"
 #include "Twips.h"
+#include "ValueNames.h"
 #include "WindowFonts.h"
 
 namespace quiltmere {
@@ -118,11 +123,11 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
         connect(action, &QAction::triggered, this, chosen);
         return action;
     };
-    cmdMerge_ = answer(Messages::MergeButton(), "cmdMerge", &EditorWindow::MergeFile);
-    cmdReload_ = answer(Messages::ReloadButton(), "cmdReload", &EditorWindow::Reload);
-    cmdKeep_ = answer(Messages::KeepButton(), "cmdKeep", &EditorWindow::Keep);
-    cmdDifferences_ = answer(Messages::DifferencesButton(), "cmdDifferences", &EditorWindow::ShowDifferences);
-    cmdClose_ = answer(Messages::CloseButton(), "cmdClose", &EditorWindow::Keep);
+    cmdMerge_ = answer(NoticeWords::MergeButton(), "cmdMerge", &EditorWindow::MergeFile);
+    cmdReload_ = answer(NoticeWords::ReloadButton(), "cmdReload", &EditorWindow::Reload);
+    cmdKeep_ = answer(NoticeWords::KeepButton(), "cmdKeep", &EditorWindow::Keep);
+    cmdDifferences_ = answer(NoticeWords::DifferencesButton(), "cmdDifferences", &EditorWindow::ShowDifferences);
+    cmdClose_ = answer(NoticeWords::CloseButton(), "cmdClose", &EditorWindow::Keep);
 
     BuildMenus();
     BuildTabStrips(client);
@@ -149,51 +154,64 @@ EditorWindow::~EditorWindow() {
 }
 
 void EditorWindow::BuildMenus() {
-    QMenu* mnuFile = menuBar()->addMenu(tr("&File"));
+    QMenu* mnuFile = menuBar()->addMenu(MenuWords::File());
     mnuFile->setObjectName("mnuFile");
 
-    QAction* mnuFileLoad = mnuFile->addAction(tr("&Load"), this, &EditorWindow::ChooseAndLoad);
+    QAction* mnuFileLoad = mnuFile->addAction(MenuWords::Load(), this, &EditorWindow::ChooseAndLoad);
     mnuFileLoad->setObjectName("mnuFileLoad");
     mnuFileLoad->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
 
-    mnuFileReload_ = mnuFile->addAction(tr("&Reload"), this, &EditorWindow::Reload);
+    mnuFileReload_ = mnuFile->addAction(MenuWords::Reload(), this, &EditorWindow::Reload);
     mnuFileReload_->setObjectName("mnuFileReload");
     mnuFileReload_->setShortcut(QKeySequence(Qt::Key_F5));
     mnuFileReload_->setEnabled(false);  // until a file has loaded
 
-    mnuFileSave_ = mnuFile->addAction(tr("&Save"), this, &EditorWindow::Save);
+    mnuFileSave_ = mnuFile->addAction(MenuWords::Save(), this, &EditorWindow::Save);
     mnuFileSave_->setObjectName("mnuFileSave");
     mnuFileSave_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     mnuFileSave_->setEnabled(false);  // until a file has loaded
 
     mnuFile->addSeparator()->setObjectName("mnuFileSep1");
 
-    mnuFileCompare_ = mnuFile->addAction(Messages::CompareMenu(), this, &EditorWindow::CompareWithFile);
+    mnuFileCompare_ = mnuFile->addAction(MenuWords::CompareWith(), this, &EditorWindow::CompareWithFile);
     mnuFileCompare_->setObjectName("mnuFileCompare");
     mnuFileCompare_->setEnabled(false);  // until a file has loaded
 
     mnuFile->addSeparator()->setObjectName("mnuFileSep2");
 
-    QAction* mnuFileExit = mnuFile->addAction(tr("&Exit"), this, &QWidget::close);
+    QAction* mnuFileExit = mnuFile->addAction(MenuWords::Exit(), this, &QWidget::close);
     mnuFileExit->setObjectName("mnuFileExit");
 
     BuildEditMenu();
 
-    QAction* mnuFileAbout = menuBar()->addAction(tr("&About"));
+    QAction* mnuFileAbout = menuBar()->addAction(MenuWords::About());
     mnuFileAbout->setObjectName("mnuFileAbout");
     connect(mnuFileAbout, &QAction::triggered, this, [this] { AboutWindow(this).exec(); });
 }
 
 void EditorWindow::BuildEditMenu() {
-    QMenu* mnuEdit = menuBar()->addMenu(tr("&Edit"));
+    QMenu* mnuEdit = menuBar()->addMenu(MenuWords::Edit());
     mnuEdit->setObjectName("mnuEdit");
     // Each entry names its step ("Undo Atk of Chr #2") and is disabled when
     // there is none.
-    QAction* mnuEditUndo = undoStack_.createUndoAction(this, tr("&Undo"));
+    const auto historyEntry = [this](void (QUndoStack::*move)(), void (QUndoStack::*can)(bool),
+                                     void (QUndoStack::*named)(const QString&), QString (*words)(const QString&),
+                                     const QString& alone) {
+        auto* entry = new QAction(alone, this);
+        entry->setEnabled(false);
+        connect(entry, &QAction::triggered, &undoStack_, move);
+        connect(&undoStack_, can, entry, &QAction::setEnabled);
+        connect(&undoStack_, named, entry,
+                [entry, words, alone](const QString& step) { entry->setText(step.isEmpty() ? alone : words(step)); });
+        return entry;
+    };
+    QAction* mnuEditUndo = historyEntry(&QUndoStack::undo, &QUndoStack::canUndoChanged, &QUndoStack::undoTextChanged,
+                                        &MenuWords::Undo, MenuWords::Undo());
     mnuEditUndo->setObjectName("mnuEditUndo");
     mnuEditUndo->setShortcuts(UndoKeys());
     mnuEdit->addAction(mnuEditUndo);
-    QAction* mnuEditRedo = undoStack_.createRedoAction(this, tr("&Redo"));
+    QAction* mnuEditRedo = historyEntry(&QUndoStack::redo, &QUndoStack::canRedoChanged, &QUndoStack::redoTextChanged,
+                                        &MenuWords::Redo, MenuWords::Redo());
     mnuEditRedo->setObjectName("mnuEditRedo");
     mnuEditRedo->setShortcuts(RedoKeys());
     mnuEdit->addAction(mnuEditRedo);
@@ -209,7 +227,7 @@ void EditorWindow::BuildEditMenu() {
     // Every value Save would change, from anywhere (a box leaves the key,
     // its own delete binding, to the menu).
     mnuEdit->addSeparator()->setObjectName("mnuEditSep2");
-    mnuEditChanges_ = mnuEdit->addAction(Messages::ShowChangesEntry(), this, &EditorWindow::ShowChanges);
+    mnuEditChanges_ = mnuEdit->addAction(MenuWords::ShowChanges(), this, &EditorWindow::ShowChanges);
     mnuEditChanges_->setObjectName("mnuEditChanges");
     mnuEditChanges_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     mnuEditChanges_->setEnabled(false);  // until a file has loaded
@@ -224,7 +242,7 @@ void EditorWindow::BuildTabStrips(QWidget* client) {
     auto* itemNames = new QStringListModel(ItemNames(), this);
 
     tbsOptions_ = AddTabStrip(client, "tbsOptions", TwipsRect(120, 240, 6015, 3735),
-                              {MemberCaption(1), MemberCaption(2), MemberCaption(3), MemberCaption(4)});
+                              {ValueNames::Member(1), ValueNames::Member(2), ValueNames::Member(3), ValueNames::Member(4)});
     connect(tbsOptions_, &QTabWidget::currentChanged, this, &EditorWindow::DisplaySelectedMember);
     page_ = new CharacterPage(session_.Data(), history_, historyKeys_, itemNames, client);
     page_->setGeometry(TwipsRect(360, 840, 5415, 3015));
@@ -252,8 +270,7 @@ QString EditorWindow::ChooseStateFile(bool chooseLast) {
     QFileDialog dialog(this);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    //: The Open dialog's file type; the pattern in brackets stays as it is.
-    dialog.setNameFilter(tr("Nesticle States (*.st*)"));
+    dialog.setNameFilter(FileWords::OpenFilter());
     // Back in the folder of the file last loaded: for Load with its name
     // chosen again, for another file to compare with only in its folder.
     if (!lastFile_.isEmpty()) {
@@ -282,27 +299,26 @@ void EditorWindow::CompareWithFile() {
         read = session_.ReadOther(ToPath(other));
     }
     if (!read.outcome) {
-        Warn(Messages::Failed(FileTask::Compare, other, read.outcome));
+        Warn(FileWords::Failed(FileTask::Compare, other, read.outcome));
         return;
     }
     std::vector<ValueChoice> choices = session_.ChoicesWith(read);
     if (choices.empty()) {
-        QMessageBox::information(this, windowTitle(), Messages::NothingDiffers(other));
+        QMessageBox::information(this, windowTitle(), ChoiceWords::NothingDiffers(other));
         return;
     }
-    SortInReadingOrder(choices, FieldOrder());
-    const Captions captions = WindowCaptions();
-    const auto blockWords = [&choices, &captions](std::size_t row, bool check) {
+    SortInReadingOrder(choices, ReadingOrder());
+    const auto blockWords = [&choices](std::size_t row, bool check) {
         const Difference& d = choices[row].row.difference;
-        if (d.kind == Difference::Kind::Slot) return Messages::CheckWholeInventory(check);
+        if (d.kind == Difference::Kind::Slot) return ChoiceWords::CheckWholeInventory(check);
         if (d.kind == Difference::Kind::Money) return QString();
-        return Messages::CheckWholeMember(captions.member(d.member), check);
+        return ChoiceWords::CheckWholeMember(d.member, check);
     };
-    ChoiceWindow window(Messages::CompareTitle(other), Messages::CompareNote(other, currentFile_),
-                        Messages::CompareHeaders(other), Messages::ChoiceTable(choices, captions), choices, blockWords,
+    ChoiceWindow window(ChoiceWords::CompareTitle(other), ChoiceWords::CompareNote(other, currentFile_),
+                        ChoiceWords::CompareHeaders(other), ChoiceWords::ChoiceTable(choices), choices, blockWords,
                         this);
     if (window.exec() != QDialog::Accepted) return;
-    Show(session_.Take(read, window.Choices()), Messages::TakeStep(other));
+    Show(session_.Take(read, window.Choices()), StepNames::TakeFrom(other));
 }
 
 void EditorWindow::LoadFile(const QString& file) {
@@ -331,7 +347,7 @@ void EditorWindow::LoadFile(const QString& file) {
         }
     }
     if (!outcome) {
-        Warn(Messages::Failed(FileTask::Load, file, outcome));
+        Warn(FileWords::Failed(FileTask::Load, file, outcome));
     }
 }
 
@@ -352,17 +368,17 @@ void EditorWindow::Save() {
         if (change.kind != Change::Kind::Ask) Show(change);
     }
     if (!change.outcome) {
-        Warn(Messages::Failed(FileTask::Save, currentFile_, change.outcome));
+        Warn(FileWords::Failed(FileTask::Save, currentFile_, change.outcome));
     }
 }
 
 bool EditorWindow::AskToSaveOverChanges(const std::vector<Difference>& differences) {
     // What the file holds now against what the save would write.
-    const QStringList lines = Messages::DifferenceLines(differences, WindowCaptions());
-    QMessageBox question(QMessageBox::Question, windowTitle(), Messages::ChangedOnDisk(currentFile_, lines),
+    const QStringList lines = FileWords::DifferenceLines(differences);
+    QMessageBox question(QMessageBox::Question, windowTitle(), FileWords::ChangedOnDisk(currentFile_, lines),
                          QMessageBox::Save | QMessageBox::Cancel, this);
-    question.setDetailedText(Messages::ChangedOnDiskDetails(lines));
-    question.button(QMessageBox::Save)->setText(Messages::SaveOverChanges());
+    question.setDetailedText(FileWords::ChangedOnDiskDetails(lines));
+    question.button(QMessageBox::Save)->setText(FileWords::SaveOverChanges());
     question.setDefaultButton(QMessageBox::Cancel);
     question.setEscapeButton(QMessageBox::Cancel);
     return question.exec() == QMessageBox::Save;
@@ -487,13 +503,6 @@ void EditorWindow::PaintMarks(const Marks& marks) {
     markTab(miscStrip_, 0, marks.misc);
 }
 
-Captions EditorWindow::WindowCaptions() const {
-    return {[this](int member) { return tbsOptions_->tabText(member - 1); },
-            [this](std::string_view field) { return page_->FieldCaption(field); }};
-}
-
-std::vector<std::string_view> EditorWindow::FieldOrder() const { return page_->FieldOrder(); }
-
 void EditorWindow::Reload() {
     if (currentFile_.isEmpty()) return;
     BusyCursor busy;
@@ -508,7 +517,7 @@ void EditorWindow::MergeFile() {
 
 void EditorWindow::ShowRead(const Change& change, FileTask task) {
     if (!change.outcome) {
-        Warn(Messages::Failed(task, currentFile_, change.outcome));
+        Warn(FileWords::Failed(task, currentFile_, change.outcome));
         return;
     }
     Show(change);
@@ -553,10 +562,10 @@ void EditorWindow::TellAboutFile(const std::vector<Answer>& answers) {
     const FileSession& file = session_.File();
     bool changed = false;
     if (file.Found()) {
-        changed = bar_->Tell(Messages::FileChanged(currentFile_, file.MergeNow(), file.Edited(), file.KeepWouldWrite()),
+        changed = bar_->Tell(NoticeWords::FileChanged(currentFile_, file.MergeNow(), file.Edited(), file.KeepWouldWrite()),
                              icon(noticeIcon_, QStyle::SP_MessageBoxInformation), actions);
     } else {
-        changed = bar_->Tell(Messages::FileGone(currentFile_, file.Lost(), file.Edited()),
+        changed = bar_->Tell(NoticeWords::FileGone(currentFile_, file.Lost(), file.Edited()),
                              icon(lostIcon_, QStyle::SP_MessageBoxWarning), actions);
     }
     // The window is laid out again only when the bar changed.
@@ -573,9 +582,8 @@ void EditorWindow::CloseNotice() {
 
 bool EditorWindow::AskChoices(const QString& title, const QString& note, const QStringList& headers,
                               std::vector<ValueChoice>& choices) {
-    const std::vector<std::string_view> order = FieldOrder();
-    SortInReadingOrder(choices, order);
-    DifferencesWindow window(title, note, headers, Messages::ChoiceTable(choices, WindowCaptions()), this);
+    SortInReadingOrder(choices, ReadingOrder());
+    DifferencesWindow window(title, note, headers, ChoiceWords::ChoiceTable(choices), this);
     if (window.exec() != QDialog::Accepted) return false;
     const std::vector<bool> checks = window.Checks();
     for (std::size_t i = 0; i < choices.size() && i < checks.size(); ++i) choices[i].take = checks[i];
@@ -585,8 +593,8 @@ bool EditorWindow::AskChoices(const QString& title, const QString& note, const Q
 void EditorWindow::ShowDifferences() {
     if (!session_.File().Told() || !session_.File().Found()) return;
     std::vector<ValueChoice> choices = session_.NewsChoices();
-    if (!AskChoices(Messages::DifferencesTitle(currentFile_), Messages::DifferencesNote(),
-                    Messages::DifferenceHeaders(), choices)) {
+    if (!AskChoices(ChoiceWords::DifferencesTitle(currentFile_), ChoiceWords::DifferencesNote(),
+                    ChoiceWords::DifferenceHeaders(), choices)) {
         return;
     }
     Show(session_.Apply(choices));
@@ -597,10 +605,10 @@ void EditorWindow::ShowChanges() {
     history_.EndTyping();
     std::vector<ValueChoice> choices = session_.SaveChoices();
     if (choices.empty()) {
-        QMessageBox::information(this, windowTitle(), Messages::NothingToChange(currentFile_));
+        QMessageBox::information(this, windowTitle(), ChoiceWords::NothingToChange(currentFile_));
         return;
     }
-    if (!AskChoices(Messages::ChangesTitle(currentFile_), Messages::ChangesNote(), Messages::ChangesHeaders(),
+    if (!AskChoices(ChoiceWords::ChangesTitle(currentFile_), ChoiceWords::ChangesNote(), ChoiceWords::ChangesHeaders(),
                     choices)) {
         return;
     }

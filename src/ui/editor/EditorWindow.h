@@ -10,13 +10,12 @@
 #include <QString>
 #include <QUndoStack>
 #include <optional>
-#include <string_view>
 #include <vector>
 
 #include "EditCommands.h"
 #include "EditSession.h"
 #include "HistoryKeys.h"
-#include "Messages.h"
+#include "FileWords.h"
 #include "PartyData.h"
 #include "StateFile.h"
 
@@ -95,9 +94,6 @@ private:
     // After a control stored the player's edit, or showed another member or
     // slot; nothing while values are being shown (marksHeld_ above 0).
     void ControlsEdited();
-    Captions WindowCaptions() const;
-    // The record fields in the page's reading order.
-    std::vector<std::string_view> FieldOrder() const;
 
     // File > Reload, and the bar's Reload: reads the file again.
     void Reload();
