@@ -3,7 +3,6 @@
 #include <span>
 #include <type_traits>
 
-#include "LittleEndian.h"
 #include "MoneyCodec.h"
 
 namespace quiltmere {
@@ -15,7 +14,7 @@ CharRecord MemberIn(const Regions& regions, std::size_t m) {
 }
 
 std::int32_t MoneyIn(const Regions& regions) {
-    return JoinMoney(WordToUnsigned(ReadInt16LE(regions.money, 0)), regions.money[2]);
+    return static_cast<std::int32_t>(MoneyFromBytes(regions.money));
 }
 
 void AddMemberDifferences(int member, const CharRecord& file, const CharRecord& here, std::vector<Difference>& out) {

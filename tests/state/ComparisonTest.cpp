@@ -56,7 +56,7 @@ std::size_t InRecord(int member, std::size_t offset) { return kPartyOffset + (me
 // The window's bytes: a varied file with the money 123456.
 Bytes Here() {
     Bytes here = test::MakeStateBytes(600, 4);
-    std::ranges::copy(MoneyBytes(123'456), here.begin() + kMoneyOffset);
+    std::ranges::copy(MoneyToBytes(123'456), here.begin() + kMoneyOffset);
     return here;
 }
 
@@ -113,10 +113,10 @@ const Case kCases[] = {
     {"the_money_by_its_high_byte_alone", [](Bytes& b) { b[kMoneyOffset + 2] ^= 0x10; },
      [](const Bytes&, const Bytes& t) {
          return std::vector<Difference>{
-             {Kind::Money, 0, {}, 0, JoinMoney(WordToUnsigned(ReadInt16LE(t, kMoneyOffset)), t[kMoneyOffset + 2]),
+             {Kind::Money, 0, {}, 0, ReadUInt16LE(t, kMoneyOffset) + 65536 * t[kMoneyOffset + 2],
               123'456}};
      }},
-    {"the_money_in_all_three_bytes", [](Bytes& b) { std::ranges::copy(MoneyBytes(16'777'215), b.begin() + kMoneyOffset); },
+    {"the_money_in_all_three_bytes", [](Bytes& b) { std::ranges::copy(MoneyToBytes(16'777'215), b.begin() + kMoneyOffset); },
      [](const Bytes&, const Bytes&) { return std::vector<Difference>{{Kind::Money, 0, {}, 0, 16'777'215, 123'456}}; }},
     {"inventory_slots", [](Bytes& b) { b[kInventoryOffset + 31] ^= 0x81; b[kInventoryOffset + 4] ^= 1; },
      [](const Bytes& h, const Bytes& t) {
@@ -201,7 +201,7 @@ TEST(Comparison, TakesDefAndTheMoneyAndNothingElse) {
     there[InRecord(2, field::Def)] = 97;
     there[InRecord(1, field::Unknown1)] ^= 1;
     there[kInventoryOffset] ^= 1;
-    std::ranges::copy(MoneyBytes(654'321), there.begin() + kMoneyOffset);
+    std::ranges::copy(MoneyToBytes(654'321), there.begin() + kMoneyOffset);
     std::vector<ValueChoice> choices = Compared(RegionsIn(there), RegionsIn(here));
     ASSERT_EQ(choices.size(), 6u);
     for (ValueChoice& c : choices) {
@@ -210,7 +210,7 @@ TEST(Comparison, TakesDefAndTheMoneyAndNothingElse) {
     }
     Bytes want = here;
     want[InRecord(1, field::Def)] = 99;
-    std::ranges::copy(MoneyBytes(654'321), want.begin() + kMoneyOffset);
+    std::ranges::copy(MoneyToBytes(654'321), want.begin() + kMoneyOffset);
     EXPECT_EQ(ApplyChoices(RegionsIn(there), RegionsIn(here), choices), RegionsIn(want));
 }
 

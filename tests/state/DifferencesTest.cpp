@@ -53,7 +53,7 @@ const Case kCases[] = {
      [](const Bytes&) { return std::vector<Difference>{{Kind::Unshown, 3, {}, 0, 0, 0}}; }},
     {"last_slot", [](Bytes& b) { b[kInventoryOffset + 31] = 24; },
      [](const Bytes& f) { return std::vector<Difference>{{Kind::Slot, 0, {}, 32, f[kInventoryOffset + 31], 24}}; }},
-    {"money", [](Bytes& b) { std::ranges::copy(MoneyBytes(16'777'215), b.begin() + kMoneyOffset); },
+    {"money", [](Bytes& b) { std::ranges::copy(MoneyToBytes(16'777'215), b.begin() + kMoneyOffset); },
      [](const Bytes&) { return std::vector<Difference>{{Kind::Money, 0, {}, 0, 123'456, 16'777'215}}; }},
     {"members_then_slots_then_money",
      [](Bytes& b) {
@@ -76,7 +76,7 @@ class Differing : public testing::TestWithParam<Case> {};
 
 TEST_P(Differing, NamesEachFieldWithBothValues) {
     Bytes file = test::MakeStateBytes(600, 9);
-    std::ranges::copy(MoneyBytes(123'456), file.begin() + kMoneyOffset);
+    std::ranges::copy(MoneyToBytes(123'456), file.begin() + kMoneyOffset);
     Bytes here = file;
     GetParam().change(here);
     const std::vector<Difference> got = Differences(RegionsIn(file), RegionsIn(here));

@@ -44,7 +44,7 @@ const ValueKind kKinds[] = {
      {Difference::Kind::Field, 4, Field::HeldItem1, 0, 0, 0}},
     {"slot", [](Bytes& b, std::int32_t v) { PutByte(b, kInventoryOffset + 31, v); }, {40, 24, 99},
      {Difference::Kind::Slot, 0, {}, 32, 0, 0}},
-    {"money", [](Bytes& b, std::int32_t v) { std::ranges::copy(MoneyBytes(v), b.begin() + kMoneyOffset); },
+    {"money", [](Bytes& b, std::int32_t v) { std::ranges::copy(MoneyToBytes(static_cast<std::uint32_t>(v)), b.begin() + kMoneyOffset); },
      {123'456, 999, 16'777'215}, {Difference::Kind::Money, 0, {}, 0, 0, 0}},
     {"unshown_byte", [](Bytes& b, std::int32_t v) { PutByte(b, InRecord(2, field::Tail) + 5, v); }, {0x41, 0x80, 0},
      {Difference::Kind::Unshown, 2, {}, 0, 0, 0}},

@@ -85,7 +85,7 @@ protected:
         theirs[RecordAt(2) + kHPL + 1] = 0x08;
         theirs[RecordAt(2) + kDef] = 98;
         theirs[SlotAt(5)] = 24;
-        const auto money = MoneyBytes(654'321);
+        const auto money = MoneyToBytes(654'321);
         std::copy(money.begin(), money.end(), theirs.begin() + 28);
         theirs[600] ^= 0xFF;  // outside the regions: no difference
         other = dir.File("before the boss.st1", theirs);

@@ -115,10 +115,7 @@ void CarryActions::PasteMember() {
         return;
     }
     const int member = data.CurChar;
-    const CharRecord before = data.Chars(member);
-    data.Chars(member) = CharRecord::FromBytes(CharRecord::Bytes(read.bytes.data(), kRecordSize));
-    history_.View().ShowMember(member);
-    history_.MemberPasted(member, before, data.Chars(member));
+    window_.pasteMember(member, CharRecord::FromBytes(CharRecord::Bytes(read.bytes.data(), kRecordSize)));
     CompareWords(CarryKind::Member, read, window_.memberStatistics(data.Chars(member)));
 }
 
@@ -128,13 +125,10 @@ void CarryActions::PasteInventory() {
         window_.warn(CarryWords::PasteRefused(CarryKind::Inventory, read));
         return;
     }
-    Inventory& items = history_.Data().items;
-    const Inventory before = items;
+    Inventory items{};
     std::copy(read.bytes.begin(), read.bytes.end(), items.begin());
-    const int slot = window_.slot();
-    history_.View().ShowSlot(slot);
-    history_.InventoryPasted(slot, before, items);
-    CompareWords(CarryKind::Inventory, read, CarryWords::InventoryStatistics(items));
+    window_.pasteInventory(items);
+    CompareWords(CarryKind::Inventory, read, CarryWords::InventoryStatistics(history_.Data().items));
 }
 
 void CarryActions::CompareWords(CarryKind kind, const Carried& read, const std::vector<ShownStatistic>& pasted) {

@@ -113,15 +113,18 @@ private:
     int slot_;
 };
 
-class MoneyStep final : public ValueStep<QString> {
+class MoneyStep final : public ValueStep<MoneyEntry> {
 public:
-    MoneyStep(EditHistory& history, const QString& before, const QString& after)
+    MoneyStep(EditHistory& history, const MoneyEntry& before, const MoneyEntry& after)
         : ValueStep(history, StepNames::MoneyEdit(), before, after, EditHistory::Joins::Typing) {}
 
 private:
     bool SameValue(const ValueStep& other) const override { return dynamic_cast<const MoneyStep*>(&other) != nullptr; }
-    // The money lives as the money box's text.
-    void Put(const QString& value) override { history_.View().ShowMoney(value); }
+    // The money, and the box's text as it was typed.
+    void Put(const MoneyEntry& value) override {
+        history_.Data().Money = value.money;
+        history_.View().ShowMoney(value.text);
+    }
 };
 
 // One reload or merge of the file, or values the window took from it or
@@ -152,50 +155,29 @@ private:
     bool joins_;
 };
 
-// One paste of a member's whole record.
-class MemberStep final : public ValueStep<CharRecord> {
+// One paste of a member's whole record, or of all 32 inventory slots: every
+// value the window holds, before and after (the member held whole with
+// them), shown where the paste was made.
+class PasteStep final : public ValueStep<WindowValues> {
 public:
-    MemberStep(EditHistory& history, int member, const CharRecord& before, const CharRecord& after)
-        : ValueStep(history, StepNames::PasteMember(member), before, after,
-                    EditHistory::Joins::Never),
-          member_(member) {}
+    PasteStep(EditHistory& history, const QString& text, const WindowValues& before, const WindowValues& after,
+              int member, int slot)
+        : ValueStep(history, text, before, after, EditHistory::Joins::Never), member_(member), slot_(slot) {}
 
 private:
     bool SameValue(const ValueStep&) const override { return false; }
 
-    void Put(const CharRecord& value) override {
-        history_.Data().Chars(member_) = value;
-        history_.View().ShowMember(member_);
+    void Put(const WindowValues& value) override {
+        history_.View().ShowValues(value);
+        if (member_ > 0) history_.View().ShowMember(member_);
+        if (slot_ > 0) history_.View().ShowSlot(slot_);
     }
 
-    int member_;
-};
-
-// One paste of all 32 inventory slots.
-class InventoryStep final : public ValueStep<Inventory> {
-public:
-    InventoryStep(EditHistory& history, int slot, const Inventory& before, const Inventory& after)
-        : ValueStep(history, StepNames::PasteInventory(), before, after, EditHistory::Joins::Never), slot_(slot) {}
-
-private:
-    bool SameValue(const ValueStep&) const override { return false; }
-
-    void Put(const Inventory& value) override {
-        history_.Data().items = value;
-        history_.View().ShowSlot(slot_);
-    }
-
-    int slot_;  // on display when the inventory was pasted
+    int member_;  // pasted, or 0
+    int slot_;    // on display when the inventory was pasted, or 0
 };
 
 }  // namespace
-
-bool WindowValues::operator==(const WindowValues& other) const {
-    // The member on display is where the window is, not what it holds.
-    PartyData mine = data;
-    mine.CurChar = other.data.CurChar;
-    return mine == other.data && money == other.money;
-}
 
 EditHistory::EditHistory(QUndoStack& stack, PartyData& data, EditView& view)
     : stack_(stack), data_(data), view_(view) {}
@@ -208,8 +190,8 @@ void EditHistory::SlotEdited(int slot, std::uint8_t before, std::uint8_t after) 
     if (before != after) Record(new SlotStep(*this, slot, before, after));
 }
 
-void EditHistory::MoneyEdited(const QString& before, const QString& after) {
-    if (before != after) Record(new MoneyStep(*this, before, after));
+void EditHistory::MoneyEdited(const MoneyEntry& before, const MoneyEntry& after) {
+    if (before.text != after.text) Record(new MoneyStep(*this, before, after));
 }
 
 void EditHistory::Reloaded(const WindowValues& before, const WindowValues& after, bool automatic, bool joins) {
@@ -234,16 +216,16 @@ void EditHistory::ValuesTaken(const QString& text, const WindowValues& before, c
     if (!(before == after)) Record(new ReloadStep(*this, text, before, after, false, false));
 }
 
-void EditHistory::MemberPasted(int member, const CharRecord& before, const CharRecord& after) {
+void EditHistory::MemberPasted(int member, const WindowValues& before, const WindowValues& after) {
     EndTyping();
     if (before == after) return;
-    Record(new MemberStep(*this, member, before, after));
-    view_.Pasted(member);
+    Record(new PasteStep(*this, StepNames::PasteMember(member), before, after,
+                         member, 0));
 }
 
-void EditHistory::InventoryPasted(int slot, const Inventory& before, const Inventory& after) {
+void EditHistory::InventoryPasted(int slot, const WindowValues& before, const WindowValues& after) {
     EndTyping();
-    if (before != after) Record(new InventoryStep(*this, slot, before, after));
+    if (!(before == after)) Record(new PasteStep(*this, StepNames::PasteInventory(), before, after, 0, slot));
 }
 
 void EditHistory::Record(QUndoCommand* step) {

@@ -12,6 +12,7 @@
 #include "ItemList.h"
 #include "ItemNames.h"
 #include "KeepPlace.h"
+#include "LeadingNumber.h"
 #include "Marks.h"
 #include "ValueNames.h"
 #include "MoneyCodec.h"
@@ -80,7 +81,7 @@ InventoryPanel::InventoryPanel(PartyData& data, EditHistory& history, HistoryKey
 }
 
 void InventoryPanel::ShowLoaded() {
-    Show(1, QString::fromStdString(quiltmere::MoneyText(data_.MoneyLow, data_.MoneyHigh)));
+    Show(1, QString::fromStdString(quiltmere::MoneyText(data_.Money)));
 }
 
 void InventoryPanel::Show(int slot, const QString& money) {
@@ -121,8 +122,11 @@ void InventoryPanel::ShowMarks(const std::vector<Difference>& differences) {
 }
 
 void InventoryPanel::StoreMoney(const QString& text) {
-    // The money is the box's text: the edit is stored as it is typed.
-    history_.MoneyEdited(std::exchange(money_, text), text);
+    // The box's text becomes the money as it is typed; the text itself
+    // stays as typed until a save shows the money stored.
+    const MoneyEntry before{std::exchange(money_, text), data_.Money};
+    data_.Money = MoneyFromNumber(ReadLeadingNumber(text.toStdString()));
+    history_.MoneyEdited(before, {text, data_.Money});
     emit Edited();
 }
 
