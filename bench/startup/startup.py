@@ -44,8 +44,12 @@ def main():
     samples = {"editor": [], "controls": [], "bare": []}
     for kind in samples:  # one warm-up each, to fill the file cache
         run_once(probe, kind, env)
-    for _ in range(runs):
-        for kind in samples:
+    kinds = list(samples)
+    for round_ in range(runs):
+        # Each round starts with the next kind, so that none always runs
+        # just after the same other one.
+        shift = round_ % len(kinds)
+        for kind in kinds[shift:] + kinds[:shift]:
             samples[kind].append(run_once(probe, kind, env))
 
     medians = {kind: (statistics.median(t for t, _ in s), statistics.median(m for _, m in s))
