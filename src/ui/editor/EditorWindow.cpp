@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 #include "AboutWindow.h"
 #include "BuildSettings.h"
@@ -95,6 +96,7 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
     setFont(fonts::WindowFont());
     setAcceptDrops(true);
     paintPace_ = new PaintPace(this, kPaintInterval);
+    connect(paintPace_, &PaintPace::AboutToPaint, this, &EditorWindow::ShowTakenIn);
     undoStack_.setUndoLimit(kHistorySteps);
 
     // The client area, and below it the bar that tells of the file, shown
@@ -390,6 +392,7 @@ void EditorWindow::DisplaySelectedMember() {
 }
 
 void EditorWindow::ShowMember(int member) {
+    ShowTakenIn();
     if (tbsOptions_->currentIndex() == member - 1) {
         DisplaySelectedMember();
     } else {
@@ -397,13 +400,20 @@ void EditorWindow::ShowMember(int member) {
     }
 }
 
-void EditorWindow::ShowSlot(int slot) { inventory_->SelectSlot(slot); }
+void EditorWindow::ShowSlot(int slot) {
+    ShowTakenIn();
+    inventory_->SelectSlot(slot);
+}
 
-void EditorWindow::ShowMoney(const QString& text) { inventory_->ShowMoney(text); }
+void EditorWindow::ShowMoney(const QString& text) {
+    ShowTakenIn();
+    inventory_->ShowMoney(text);
+}
 
 void EditorWindow::Warn(const QString& text) { QMessageBox::warning(this, windowTitle(), text); }
 
 void EditorWindow::ShowValues(const WindowValues& values) {
+    ShowTakenIn();
     session_.Restore(values.held);
     ++marksHeld_;  // the marks once the step is done (HistoryMoved)
     inventory_->Show(inventory_->Slot(), values.moneyText);
@@ -412,6 +422,13 @@ void EditorWindow::ShowValues(const WindowValues& values) {
 }
 
 void EditorWindow::Show(const Change& change, const QString& stepText) {
+    // Another program's writes, while the window waits to paint, go into
+    // the controls once, when it paints.
+    if (change.kind == Change::Kind::AutomaticReload && paintPace_->Waiting()) {
+        TakeInUnshown(change, stepText);
+        return;
+    }
+    ShowTakenIn();
     const WindowValues before{change.before, inventory_->MoneyText()};
     ++marksHeld_;  // the marks once the values are in and the step is recorded
     switch (change.kind) {
@@ -450,6 +467,64 @@ void EditorWindow::Show(const Change& change, const QString& stepText) {
     }
     PaintMarks(change.marks);
     if (change.settle) Show(session_.Settle());
+}
+
+void EditorWindow::TakeInUnshown(const Change& change, const QString& stepText) {
+    // The money box keeps its text while its money stays, as Show does.
+    const QString shownMoney = unshown_ ? unshown_->moneyText : inventory_->MoneyText();
+    const std::uint32_t money = change.after.data.Money;
+    const QString moneyText =
+        money == change.before.data.Money ? shownMoney : QString::fromStdString(quiltmere::MoneyText(money));
+    Record(change, {change.before, shownMoney}, {change.after, moneyText}, stepText);
+    if (change.clean) {
+        undoStack_.setClean();
+    } else {
+        undoStack_.resetClean();
+    }
+    if (change.answers.empty()) {
+        CloseNotice();
+    } else {
+        TellAboutFile(change.answers);
+    }
+    if (!unshown_) {
+        paintPace_->PaintAtRelease();
+        // The user's keys and clicks meet the values taken in, not the ones
+        // painted before them.
+        qApp->installEventFilter(this);
+    }
+    unshown_ = Unshown{moneyText, change.marks};
+    if (change.settle) Show(session_.Settle());
+}
+
+void EditorWindow::ShowTakenIn() {
+    if (!unshown_) return;
+    const Unshown unshown = *std::exchange(unshown_, std::nullopt);
+    qApp->removeEventFilter(this);
+    ++marksHeld_;  // the marks once every value is in
+    inventory_->Show(inventory_->Slot(), unshown.moneyText);
+    DisplaySelectedMember();
+    --marksHeld_;
+    PaintMarks(unshown.marks);
+}
+
+bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The application's events, only while values taken in wait for the
+    // paint.
+    switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::InputMethod:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::TouchBegin:
+        case QEvent::TabletPress:
+        case QEvent::ContextMenu:
+        case QEvent::FocusIn: ShowTakenIn(); break;
+        default: break;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void EditorWindow::Record(const Change& change, const WindowValues& before, const WindowValues& after,
@@ -634,7 +709,10 @@ void EditorWindow::FitToBar() {
 void EditorWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     // A new scheme (a dark one, say) needs marks of its own colours.
-    if (event->type() == QEvent::PaletteChange) PaintMarks(session_.MarksNow());
+    if (event->type() == QEvent::PaletteChange) {
+        ShowTakenIn();
+        PaintMarks(session_.MarksNow());
+    }
     if (event->type() == QEvent::WindowStateChange) FitWindowState();
     // Some file systems send no notices, and on Windows nothing is watched
     // while the file is gone from its name: look when the user comes back.
