@@ -150,13 +150,18 @@ void CharacterPage::BuildItemLists(QAbstractItemModel* itemNames) {
     struct ListRow {
         int left;
         const char* caption;  // without its colon
+        const char* label;    // the label that shows the caption
     };
-    static constexpr ListRow kLists[] = {{1080, QT_TR_NOOP("Held Item #1")}, {3840, QT_TR_NOOP("Held Item #2")}};
+    static constexpr ListRow kLists[] = {{1080, QT_TR_NOOP("Held Item #1"), "Label1(12)"},
+                                         {3840, QT_TR_NOOP("Held Item #2"), "Label1(13)"}};
     for (int i = 0; i < 2; ++i) {
         auto* list = new ItemList(itemNames, this);
         list->setObjectName(QStringLiteral("cboHItem(%1)").arg(i));
         heldItemNames_[static_cast<std::size_t>(i)] = tr(kLists[i].caption);
         list->setAccessibleName(heldItemNames_[static_cast<std::size_t>(i)] + u':');
+        // A list's name on Linux is its label's: Qt gives a list's own
+        // name to AT-SPI as the entry it shows.
+        if (auto* label = findChild<QLabel*>(QLatin1String(kLists[i].label))) label->setBuddy(list);
         list->setGeometry(TwipsRect(kLists[i].left, 2520, 1455, kListHeight));
         connect(list, &QComboBox::currentIndexChanged, this, [this, i] { StoreHeldItem(i); });
         cboHItem_[static_cast<std::size_t>(i)] = list;

@@ -22,7 +22,7 @@
 #include <chrono>
 
 #include "AboutWindow.h"
-#include "BuildSettings.h"
+#include "ActiveAfterDialogs.h"
 #include "BusyCursor.h"
 #include "CarryActions.h"
 #include "CharacterPage.h"
@@ -44,8 +44,10 @@
 #include "PaintPace.h"
 #include "ProgramArt.h"
 #include "StateFile.h"
+#include "TabMarks.h"
 #include "Twips.h"
 #include "WindowFonts.h"
+#include "WindowTitle.h"
 
 namespace quiltmere {
 
@@ -82,13 +84,13 @@ QTabWidget* AddTabStrip(QWidget* parent, const char* name, const QRect& geometry
 
 EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
     setObjectName("frmEditor");
-    // The program's name and version, in every language.
-    setWindowTitle(QStringLiteral("Quiltmere v%1").arg(QLatin1String(settings::kVersion)));
+    setWindowTitle(ProgramTitle());
     setWindowIcon(ProgramIcon());
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(fonts::WindowFont());
     setAcceptDrops(true);
+    new ActiveAfterDialogs(this);
     paintPace_ = new PaintPace(this, kPaintInterval);
     undoStack_.setUndoLimit(kHistorySteps);
 
@@ -229,6 +231,8 @@ void EditorWindow::BuildTabStrips(QWidget* client) {
     page_->setEnabled(false);  // no member to show before a file has loaded
 
     miscStrip_ = AddTabStrip(client, "TabStrip1", TwipsRect(6480, 240, 3495, 3735), {tr("Misc.")});
+    ReserveTabMarks(tbsOptions_);
+    ReserveTabMarks(miscStrip_);
     inventory_ = new InventoryPanel(data_, history_, historyKeys_, itemNames, client);
     inventory_->setGeometry(TwipsRect(6600, 720, 3255, 3135));
 
@@ -287,7 +291,7 @@ void EditorWindow::CompareWithFile() {
     const Regions here = WindowRegions();
     std::vector<ValueChoice> choices = ChoicesBetween(read.regions, here);
     if (choices.empty()) {
-        QMessageBox::information(this, windowTitle(), Messages::NothingDiffers(other));
+        QMessageBox::information(this, ProgramTitle(), Messages::NothingDiffers(other));
         return;
     }
     SortInReadingOrder(choices, FieldOrder());
@@ -326,6 +330,7 @@ void EditorWindow::LoadFile(const QString& file) {
         outcome = LoadState(files_, ToPath(file), data_, seen);
         if (outcome) {
             currentFile_ = file;
+            setWindowTitle(FileTitle(file));
             CloseNotice();
             mnuFileReload_->setEnabled(true);
             mnuFileSave_->setEnabled(true);
@@ -387,7 +392,7 @@ bool EditorWindow::AskToSaveOverChanges() {
     if (LoadState(files_, ToPath(currentFile_), onDisk, now)) {
         lines = Messages::DifferenceLines(Differences(now->regions, WindowRegions()), WindowCaptions());
     }
-    QMessageBox question(QMessageBox::Question, windowTitle(), Messages::ChangedOnDisk(currentFile_, lines),
+    QMessageBox question(QMessageBox::Question, ProgramTitle(), Messages::ChangedOnDisk(currentFile_, lines),
                          QMessageBox::Save | QMessageBox::Cancel, this);
     question.setDetailedText(Messages::ChangedOnDiskDetails(lines));
     question.button(QMessageBox::Save)->setText(Messages::SaveOverChanges());
@@ -413,7 +418,7 @@ void EditorWindow::ShowSlot(int slot) { inventory_->SelectSlot(slot); }
 
 void EditorWindow::ShowMoney(const QString& text) { inventory_->ShowMoney(text); }
 
-void EditorWindow::Warn(const QString& text) { QMessageBox::warning(this, windowTitle(), text); }
+void EditorWindow::Warn(const QString& text) { QMessageBox::warning(this, ProgramTitle(), text); }
 
 WindowValues EditorWindow::Values() const { return {data_, inventory_->MoneyText()}; }
 
@@ -454,19 +459,13 @@ void EditorWindow::RefreshMarks() {
     const auto changed = [&differences](auto&& concerns) {
         return std::any_of(differences.begin(), differences.end(), concerns);
     };
-    // A tab's icon is set only when its mark changes: setting it lays the
-    // tab strip out again.
-    const auto markTab = [this](QTabWidget* strip, int index, bool marked) {
-        if (strip->tabIcon(index).isNull() != marked) return;
-        if (marked && changedIcon_.isNull()) changedIcon_ = ChangedTabIcon(style());
-        strip->setTabIcon(index, marked ? changedIcon_ : QIcon());
-    };
     for (int member = 1; member <= tbsOptions_->count(); ++member) {
-        markTab(tbsOptions_, member - 1, changed([member](const Difference& d) { return d.member == member; }));
+        ShowTabMark(tbsOptions_, member - 1, changed([member](const Difference& d) { return d.member == member; }));
     }
-    markTab(miscStrip_, 0, changed([](const Difference& d) {
-                return d.kind == Difference::Kind::Slot || d.kind == Difference::Kind::Money;
-            }));
+    ShowTabMark(miscStrip_, 0, changed([](const Difference& d) {
+                    return d.kind == Difference::Kind::Slot || d.kind == Difference::Kind::Money;
+                }));
+    setWindowModified(!differences.empty());  // the title's mark
     // The bar tells of the edits as they are now.
     if (bar_->isVisible() && session_.Told()) TellAboutFile();
 }
@@ -639,7 +638,7 @@ void EditorWindow::ShowChanges() {
     session_.Holds(WindowRegions());
     std::vector<ValueChoice> choices = session_.SaveChoices();
     if (choices.empty()) {
-        QMessageBox::information(this, windowTitle(), Messages::NothingToChange(currentFile_));
+        QMessageBox::information(this, ProgramTitle(), Messages::NothingToChange(currentFile_));
         return;
     }
     if (!AskChoices(Messages::ChangesTitle(currentFile_), Messages::ChangesNote(), Messages::ChangesHeaders(),

@@ -1,0 +1,43 @@
+#include "ActiveAfterDialogs.h"
+
+#include <QApplication>
+#include <QChildEvent>
+#include <QDialog>
+#include <QEvent>
+#include <QWidget>
+
+namespace quiltmere {
+
+ActiveAfterDialogs::ActiveAfterDialogs(QWidget* window) : QObject(window), window_(window) {
+    window_->installEventFilter(this);
+}
+
+bool ActiveAfterDialogs::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window_) {
+        // A dialog is polished before it first shows, once it is whole.
+        if (event->type() == QEvent::ChildPolished) {
+            QObject* child = static_cast<QChildEvent*>(event)->child();
+            if (qobject_cast<QDialog*>(child) != nullptr) child->installEventFilter(this);
+        }
+    } else if (event->type() == QEvent::Hide && watched->isWidgetType() &&
+               static_cast<QWidget*>(watched)->isWindow()) {
+        // Asked for at once, before whatever the user does next: a window
+        // they go on to comes later and stays active.
+        ComeBack();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void ActiveAfterDialogs::ComeBack() {
+    if (!window_->isVisible() || window_->isMinimized() || QApplication::activeModalWidget() != nullptr) return;
+    // Not when the user went on to another window (or this one is active
+    // already): only when none is, or the closed dialog still counts as
+    // active.
+    const QWidget* active = QApplication::activeWindow();
+    if (active != nullptr && active->isVisible()) return;
+    // Qt gives the focus back to the window's focus widget as it becomes
+    // active.
+    window_->activateWindow();
+}
+
+}  // namespace quiltmere
