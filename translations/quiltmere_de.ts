@@ -629,6 +629,18 @@ Im Editor hat sich nichts geändert.</translation>
     </message>
 </context>
 <context>
+    <name>TabMarkWords</name>
+    <message>
+        <source>%1, changed</source>
+        <comment>the name a screen reader gives a tab whose values Save would change</comment>
+        <translation>%1, geändert</translation>
+    </message>
+    <message>
+        <source>Save would change values on this tab</source>
+        <translation>Speichern würde Werte auf diesem Reiter ändern</translation>
+    </message>
+</context>
+<context>
     <name>quiltmere::AboutText</name>
     <message>
         <source>The Quiltmere developers</source>
@@ -720,6 +732,14 @@ Im Editor hat sich nichts geändert.</translation>
     <message>
         <source>Held Item #2</source>
         <translation>In Hand 2</translation>
+    </message>
+</context>
+<context>
+    <name>quiltmere::CheckTable</name>
+    <message>
+        <source>%1: %2</source>
+        <comment>a column&apos;s name and the value in it</comment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

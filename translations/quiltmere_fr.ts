@@ -629,6 +629,18 @@ Rien n’a changé dans l’éditeur.</translation>
     </message>
 </context>
 <context>
+    <name>TabMarkWords</name>
+    <message>
+        <source>%1, changed</source>
+        <comment>the name a screen reader gives a tab whose values Save would change</comment>
+        <translation>%1, modifié</translation>
+    </message>
+    <message>
+        <source>Save would change values on this tab</source>
+        <translation>Enregistrer modifierait des valeurs de cet onglet</translation>
+    </message>
+</context>
+<context>
     <name>quiltmere::AboutText</name>
     <message>
         <source>The Quiltmere developers</source>
@@ -720,6 +732,14 @@ Rien n’a changé dans l’éditeur.</translation>
     <message>
         <source>Held Item #2</source>
         <translation>En main 2</translation>
+    </message>
+</context>
+<context>
+    <name>quiltmere::CheckTable</name>
+    <message>
+        <source>%1: %2</source>
+        <comment>a column&apos;s name and the value in it</comment>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>

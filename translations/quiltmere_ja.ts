@@ -617,6 +617,18 @@ Nothing in the editor changed.</source>
     </message>
 </context>
 <context>
+    <name>TabMarkWords</name>
+    <message>
+        <source>%1, changed</source>
+        <comment>the name a screen reader gives a tab whose values Save would change</comment>
+        <translation>%1、変更あり</translation>
+    </message>
+    <message>
+        <source>Save would change values on this tab</source>
+        <translation>保存すると、このタブの値が変更されます</translation>
+    </message>
+</context>
+<context>
     <name>quiltmere::AboutText</name>
     <message>
         <source>The Quiltmere developers</source>
@@ -708,6 +720,14 @@ Nothing in the editor changed.</source>
     <message>
         <source>Held Item #2</source>
         <translation>手持ち2</translation>
+    </message>
+</context>
+<context>
+    <name>quiltmere::CheckTable</name>
+    <message>
+        <source>%1: %2</source>
+        <comment>a column&apos;s name and the value in it</comment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

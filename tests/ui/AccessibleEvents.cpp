@@ -1,5 +1,8 @@
 #include "AccessibleEvents.h"
 
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
 #include <algorithm>
 
 namespace quiltmere::test {
@@ -8,14 +11,24 @@ namespace {
 
 std::vector<HeardEvent>* heard = nullptr;
 
+void SetActive(bool active) {
+    if (QPlatformAccessibility* platform = QGuiApplicationPrivate::platformIntegration()->accessibility()) {
+        platform->setActive(active);
+    }
+}
+
 }  // namespace
 
 AccessibleEvents::AccessibleEvents() {
     heard = &heard_;
     before_ = QAccessible::installUpdateHandler(&AccessibleEvents::Handle);
+    // As when a screen reader has started: Qt sends its events only then.
+    wasActive_ = QAccessible::isActive();
+    SetActive(true);
 }
 
 AccessibleEvents::~AccessibleEvents() {
+    SetActive(wasActive_);
     QAccessible::installUpdateHandler(before_);
     heard = nullptr;
 }

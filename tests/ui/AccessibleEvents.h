@@ -37,6 +37,7 @@ private:
 
     std::vector<HeardEvent> heard_;
     QAccessible::UpdateHandler before_ = nullptr;
+    bool wasActive_ = false;
 };
 
 }  // namespace quiltmere::test

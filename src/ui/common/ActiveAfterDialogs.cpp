@@ -30,11 +30,12 @@ bool ActiveAfterDialogs::eventFilter(QObject* watched, QEvent* event) {
 
 void ActiveAfterDialogs::ComeBack() {
     if (!window_->isVisible() || window_->isMinimized() || QApplication::activeModalWidget() != nullptr) return;
-    // Not when the user went on to another window (or this one is active
-    // already): only when none is, or the closed dialog still counts as
-    // active.
+    // Not when the user went on to another window. The window is asked
+    // for even when Qt counts it active already: the dialog's own
+    // activation, or its end, may still be on its way from the window
+    // system, and the window's request comes after it.
     const QWidget* active = QApplication::activeWindow();
-    if (active != nullptr && active->isVisible()) return;
+    if (active != nullptr && active != window_ && active->isVisible()) return;
     // Qt gives the focus back to the window's focus widget as it becomes
     // active.
     window_->activateWindow();

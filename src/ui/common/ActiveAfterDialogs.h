@@ -23,7 +23,7 @@ protected:
 
 private:
     // As a dialog hides: unless another dialog is still open, or another
-    // window (this one, say) is active.
+    // window is active.
     void ComeBack();
 
     QWidget* window_;
