@@ -238,6 +238,38 @@ TEST_F(Heard, TheMarkOfATabMovesNoTab) {
     EXPECT_EQ(Members()->currentIndex(), 1);
 }
 
+TEST_F(Heard, ABoxsTextIsOneRunToTheEnd) {
+    // Orca reads a box's text run by run: "211", not "21".
+    for (const char* name : {"txtHPL", "txtAtk", "txtMoney"}) {
+        auto* box = editor.Find<QLineEdit>(name);
+        ASSERT_NE(box, nullptr) << name;
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(box);
+        ASSERT_NE(spoken, nullptr);
+        QAccessibleTextInterface* text = spoken->textInterface();
+        ASSERT_NE(text, nullptr);
+        const int length = static_cast<int>(box->text().size());
+        ASSERT_GT(length, 1) << name;
+        EXPECT_EQ(text->characterCount(), length);
+        EXPECT_EQ(text->text(0, length), box->text());
+        for (int offset = 0; offset < length; ++offset) {
+            int start = -1;
+            int end = -1;
+            text->attributes(offset, &start, &end);
+            EXPECT_EQ(start, 0) << name << " at " << offset;
+            EXPECT_EQ(end, length) << name << " at " << offset;
+        }
+        // Selected whole, as Tab leaves it.
+        box->selectAll();
+        int start = -1;
+        int end = -1;
+        EXPECT_EQ(text->selectionCount(), 1);
+        text->selection(0, &start, &end);
+        EXPECT_EQ(text->text(start, end), box->text()) << name;
+        EXPECT_EQ(spoken->text(QAccessible::Value), box->text());
+        EXPECT_TRUE(spoken->state().editable);
+    }
+}
+
 // Each dialog, opened from the editor with the focus in a box and closed
 // from the keyboard.
 struct Dialog {

@@ -5,11 +5,34 @@
 #include <QDialog>
 #include <QEvent>
 #include <QWidget>
+#include <QWindow>
 
 namespace quiltmere {
 
 ActiveAfterDialogs::ActiveAfterDialogs(QWidget* window) : QObject(window), window_(window) {
     window_->installEventFilter(this);
+    // Qt's widgets let an activation pass while they hold a popup open,
+    // and a dialog may close with its own still open (the Open dialog's
+    // list of names that complete the one typed, closed by Return): the
+    // window system then gives the window the keyboard while the widgets
+    // still count no window active, and send no focus to a screen reader.
+    // Once the popups are gone, the widgets follow the window system.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focus) {
+        if (focus == nullptr || focus != window_->windowHandle()) return;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (QGuiApplication::focusWindow() != window_->windowHandle()) return;
+                if (QApplication::activeWindow() == window_ || QApplication::activePopupWidget() != nullptr) return;
+                // (Qt 6.5 and later would have activateWindow(), which asks
+                // the window system, which has done so already.)
+                QT_WARNING_PUSH
+                QT_WARNING_DISABLE_DEPRECATED
+                QApplication::setActiveWindow(window_);
+                QT_WARNING_POP
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 bool ActiveAfterDialogs::eventFilter(QObject* watched, QEvent* event) {

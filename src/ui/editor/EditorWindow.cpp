@@ -35,6 +35,7 @@
 #include "InventoryPanel.h"
 #include "ItemList.h"
 #include "ItemNames.h"
+#include "LineEditAccessible.h"
 #include "LeadingNumber.h"
 #include "Marks.h"
 #include "Merge.h"
@@ -91,6 +92,7 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
     setFont(fonts::WindowFont());
     setAcceptDrops(true);
     new ActiveAfterDialogs(this);
+    InstallLineEditAccessible();
     paintPace_ = new PaintPace(this, kPaintInterval);
     undoStack_.setUndoLimit(kHistorySteps);
 
