@@ -629,6 +629,21 @@ Nothing in the editor changed.</source>
     </message>
 </context>
 <context>
+    <name>UnshownBytesText</name>
+    <message numerus="yes">
+        <source>%n byte(s) at %1: %2</source>
+        <comment>how many of a member&apos;s bytes that no control shows differ, where they lie in the member&apos;s 68 bytes (counted from 0) and this side&apos;s values in hexadecimal</comment>
+        <translation>
+            <numerusform>位置 %1 の %n バイト: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Where the bytes lie: &quot;1, 9, 67&quot;, and &quot;…&quot; after the first four.</extracomment>
+        <translation>、</translation>
+    </message>
+</context>
+<context>
     <name>quiltmere::AboutText</name>
     <message>
         <source>The Quiltmere developers</source>

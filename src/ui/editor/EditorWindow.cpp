@@ -47,6 +47,7 @@
 #include "StateFile.h"
 #include "TabMarks.h"
 #include "Twips.h"
+#include "UnshownBytesText.h"
 #include "WindowFonts.h"
 #include "WindowTitle.h"
 
@@ -304,9 +305,10 @@ void EditorWindow::CompareWithFile() {
         if (d.kind == Difference::Kind::Money) return QString();
         return Messages::CheckWholeMember(captions.member(d.member), check);
     };
+    std::vector<CheckRow> rows = Messages::ChoiceTable(choices, captions);
+    DescribeUnshownBytes(rows, choices, read.regions, here);
     ChoiceWindow window(Messages::CompareTitle(other), Messages::CompareNote(other, currentFile_),
-                        Messages::CompareHeaders(other), Messages::ChoiceTable(choices, captions), choices, blockWords,
-                        this);
+                        Messages::CompareHeaders(other), rows, choices, blockWords, this);
     if (window.exec() != QDialog::Accepted) return;
     const Regions taken = ApplyChoices(read.regions, here, window.Choices());
     if (taken == here) return;
