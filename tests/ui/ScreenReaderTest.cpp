@@ -198,6 +198,16 @@ TEST_F(Heard, EachHeldItemListByItsCaption) {
         const auto labels = spoken->relations(QAccessible::Label);
         ASSERT_EQ(labels.size(), 1) << list;
         EXPECT_EQ(labels[0].first->text(QAccessible::Name), caption);
+        // The entry it shows is its value, and its text, where AT-SPI's
+        // readers look for it beside the label.
+        auto* combo = editor.Find<QComboBox>(list);
+        ASSERT_FALSE(combo->currentText().isEmpty());
+        EXPECT_EQ(spoken->role(), QAccessible::ComboBox);
+        EXPECT_EQ(spoken->text(QAccessible::Value), combo->currentText());
+        QAccessibleTextInterface* text = spoken->textInterface();
+        ASSERT_NE(text, nullptr) << list;
+        EXPECT_EQ(text->text(0, text->characterCount()), combo->currentText());
+        EXPECT_EQ(spoken->child(0)->object(), combo->view()) << "the open list";
     }
 }
 
