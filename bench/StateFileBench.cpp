@@ -22,7 +22,6 @@
 #include <string>
 
 #include "FileAccess.h"
-#include "MoneyCodec.h"
 #include "PartyData.h"
 #include "RatioReporter.h"
 #include "StateFile.h"
@@ -46,8 +45,7 @@ public:
 
     bool Run() {
         if (!q::LoadState(files_, file_, data_, seen_)) return false;
-        const double money = q::JoinMoney(q::WordToUnsigned(data_.MoneyLow), data_.MoneyHigh);
-        return static_cast<bool>(q::SaveState(files_, file_, data_, money, seen_, q::IfChanged::Stop));
+        return static_cast<bool>(q::SaveState(files_, file_, data_, seen_, q::IfChanged::Stop));
     }
 
 private:

@@ -30,6 +30,7 @@
 #include "CharRecord.h"
 #include "FaultyFiles.h"
 #include "MemoryFiles.h"
+#include "MoneyCodec.h"
 #include "PartyData.h"
 #include "Require.h"
 #include "StateFile.h"
@@ -122,7 +123,7 @@ void CheckRefused(qt::MemoryFiles& disk, const Bytes& bytes) {
     Require(data == qt::Marked() && !seen, "a refused load leaves the data alone");
     Require(disk.BytesAt(kPath) == bytes, "a refused load leaves the file alone");
 
-    const FileOutcome save = q::SaveState(disk, kPath, data, 1234, seen, q::IfChanged::Overwrite);
+    const FileOutcome save = q::SaveState(disk, kPath, data, seen, q::IfChanged::Overwrite);
     Require(save.result == FileOutcome::Result::Refused && save.failure.kind == q::FailureKind::TooShort,
             "a short file is refused by save as too short");
     Require(data == qt::Marked(), "a refused save leaves the data alone");
@@ -151,8 +152,7 @@ void CheckLoaded(const PartyData& data, const Bytes& bytes) {
     Require(std::equal(data.items.begin(), data.items.end(), bytes.begin() + q::kInventoryOffset),
             "load reads the inventory");
     const std::size_t at = q::kMoneyOffset;
-    Require(data.MoneyLow == static_cast<std::int16_t>(bytes[at] | (bytes[at + 1] << 8)) && data.MoneyHigh == bytes[at + 2],
-            "load reads the money");
+    Require(data.Money == (bytes[at] | (bytes[at + 1] << 8) | (bytes[at + 2] << 16)), "load reads the money");
 }
 
 void CheckSaved(const Bytes& saved, const Bytes& expected) {
@@ -189,12 +189,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     expectedFile[q::kMoneyOffset + 2] = static_cast<std::uint8_t>(money >> 16);
     qt::FaultyFiles faulty(disk, OneFault(input));
 
+    // The money box's number as the money.
+    edited.Money = q::MoneyFromNumber(moneyValue);
+    Require(edited.Money == money, "the money box's number is rounded and held within range");
     PartyData expected = edited;
-    expected.MoneyLow = static_cast<std::int16_t>(money & 0xFFFF);
-    expected.MoneyHigh = static_cast<std::uint8_t>(money >> 16);
 
     const PartyData before = edited;
-    const FileOutcome save = q::SaveState(faulty, kPath, edited, moneyValue, seen, q::IfChanged::Stop);
+    const FileOutcome save = q::SaveState(faulty, kPath, edited, seen, q::IfChanged::Stop);
     Require(disk.OpenHandles() == 0, "the save closes every handle it opened");
     if (!save) {
         Require(save.failure.step != q::FileStep::None, "a failed save names the step that failed");

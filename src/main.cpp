@@ -7,7 +7,7 @@
 #include "BuildSettings.h"
 #include "EditorWindow.h"
 #include "Language.h"
-#include "Messages.h"
+#include "WindowSystemWords.h"
 #include "ProgramArt.h"
 #include "WindowStyle.h"
 #include "WindowSystem.h"
@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
         // window system.
         QCoreApplication app(argc, argv);
         const quiltmere::Translation translation(quiltmere::ChooseLanguage(quiltmere::SystemLanguages()));
-        std::fprintf(stderr, "%s\n", qPrintable(quiltmere::Messages::CannotOpenWindow(windowSystem.problem)));
+        std::fprintf(stderr, "%s\n", qPrintable(quiltmere::WindowSystemWords::CannotOpenWindow(windowSystem.problem)));
         return EXIT_FAILURE;
     }
     const QByteArray asked = qgetenv("QT_QPA_PLATFORM");
@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
     quiltmere::EditorWindow window;
     window.show();
     if (windowSystem.problem != quiltmere::WindowSystemProblem::None) {
-        const QString words = quiltmere::Messages::RunsOnOtherWindowSystem(windowSystem.platform, windowSystem.problem);
+        const QString words = quiltmere::WindowSystemWords::RunsOnOtherWindowSystem(windowSystem.platform, windowSystem.problem);
         std::fprintf(stderr, "%s\n", qPrintable(words));
         QMessageBox::information(&window, QApplication::applicationName(), words);
     }

@@ -2,7 +2,38 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
-    <name>Messages</name>
+    <name>CarryWords</name>
+    <message numerus="yes">
+        <source>the clipboard holds %n members; copy only the one to paste</source>
+        <translation>
+            <numerusform>the clipboard holds %n member; copy only the one to paste</numerusform>
+            <numerusform>the clipboard holds %n members; copy only the one to paste</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the clipboard holds %n inventories; copy only the one to paste</source>
+        <translation>
+            <numerusform>the clipboard holds %n inventory; copy only the one to paste</numerusform>
+            <numerusform>the clipboard holds %n inventories; copy only the one to paste</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the member on the clipboard has %n byte(s), not %1</source>
+        <translation>
+            <numerusform>the member on the clipboard has %n byte, not %1</numerusform>
+            <numerusform>the member on the clipboard has %n bytes, not %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the inventory on the clipboard has %n byte(s), not %1</source>
+        <translation>
+            <numerusform>the inventory on the clipboard has %n byte, not %1</numerusform>
+            <numerusform>the inventory on the clipboard has %n bytes, not %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>FileWords</name>
     <message numerus="yes">
         <source>the file is too short to be a state file (%n byte(s); at least %1 are needed)</source>
         <translation>
@@ -21,10 +52,21 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>and %n more (Show Details lists them all)</source>
+        <source>and %n more (%1 lists them all)</source>
+        <comment>%1: the message box&apos;s button</comment>
         <translation>
-            <numerusform>and %n more (Show Details lists them all)</numerusform>
-            <numerusform>and %n more (Show Details lists them all)</numerusform>
+            <numerusform>and %n more (%1 lists them all)</numerusform>
+            <numerusform>and %n more (%1 lists them all)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>NoticeWords</name>
+    <message numerus="yes">
+        <source>Another program, most often the emulator, changed %1: %n value(s) changed there.</source>
+        <translation>
+            <numerusform>Another program, most often the emulator, changed %1: 1 value changed there.</numerusform>
+            <numerusform>Another program, most often the emulator, changed %1: %n values changed there.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -42,45 +84,10 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>the member on the clipboard has %n byte(s), not %1</source>
+        <source>After Keep My Edits, saving would overwrite %n value(s) in the file.</source>
         <translation>
-            <numerusform>the member on the clipboard has %n byte, not %1</numerusform>
-            <numerusform>the member on the clipboard has %n bytes, not %1</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>the inventory on the clipboard has %n byte(s), not %1</source>
-        <translation>
-            <numerusform>the inventory on the clipboard has %n byte, not %1</numerusform>
-            <numerusform>the inventory on the clipboard has %n bytes, not %1</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>the clipboard holds %n members; copy only the one to paste</source>
-        <translation>
-            <numerusform>the clipboard holds %n member; copy only the one to paste</numerusform>
-            <numerusform>the clipboard holds %n members; copy only the one to paste</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>the clipboard holds %n inventories; copy only the one to paste</source>
-        <translation>
-            <numerusform>the clipboard holds %n inventory; copy only the one to paste</numerusform>
-            <numerusform>the clipboard holds %n inventories; copy only the one to paste</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Another program, most often the emulator, changed %1: %n value(s) changed there.</source>
-        <translation>
-            <numerusform>Another program, most often the emulator, changed %1: 1 value changed there.</numerusform>
-            <numerusform>Another program, most often the emulator, changed %1: %n values changed there.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>After Keep My Edits, Save would write %n value(s) over the file&apos;s.</source>
-        <translation>
-            <numerusform>After Keep My Edits, Save would write 1 value over the file&apos;s.</numerusform>
-            <numerusform>After Keep My Edits, Save would write %n values over the file&apos;s.</numerusform>
+            <numerusform>After Keep My Edits, saving would overwrite %n value in the file.</numerusform>
+            <numerusform>After Keep My Edits, saving would overwrite %n values in the file.</numerusform>
         </translation>
     </message>
 </context>

@@ -2,53 +2,191 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
-    <name>EditHistory</name>
+    <name>CarryWords</name>
     <message>
-        <source>%1 of %2</source>
-        <translation>%1 de %2</translation>
+        <source>%1 %2</source>
+        <comment>a statistic and its numbers: HP 211 / 197</comment>
+        <translation>%1 %2</translation>
     </message>
     <message>
-        <source>Item #%1</source>
-        <translation>Objeto %1</translation>
+        <source>%1 %2</source>
+        <comment>a caption and its value: No Ailments checked</comment>
+        <translation>%1: %2</translation>
     </message>
     <message>
-        <source>Money</source>
-        <translation>Dinero</translation>
+        <source>the clipboard holds no member copied by Quiltmere</source>
+        <translation>el portapapeles no contiene ningún personaje copiado por Quiltmere</translation>
     </message>
     <message>
-        <source>Paste Member into %1</source>
-        <translation>Pegado en %1</translation>
+        <source>the clipboard holds no inventory copied by Quiltmere</source>
+        <translation>el portapapeles no contiene ningún inventario copiado por Quiltmere</translation>
     </message>
     <message>
-        <source>Paste Inventory</source>
-        <translation>Pegado del inventario</translation>
+        <source>the clipboard holds an inventory, not a member</source>
+        <translation>el portapapeles contiene un inventario, no un personaje</translation>
     </message>
     <message>
-        <source>Reload</source>
-        <translation>Recarga</translation>
+        <source>the clipboard holds a member, not an inventory</source>
+        <translation>el portapapeles contiene un personaje, no un inventario</translation>
     </message>
     <message>
-        <source>Merge</source>
-        <translation>Fusión</translation>
+        <source>the member on the clipboard is cut off before its end line</source>
+        <translation>el personaje del portapapeles está cortado antes de su línea final</translation>
     </message>
     <message>
-        <source>Differences</source>
-        <translation>Aplicación de diferencias</translation>
+        <source>the inventory on the clipboard is cut off before its end line</source>
+        <translation>el inventario del portapapeles está cortado antes de su línea final</translation>
     </message>
     <message>
-        <source>Take Back</source>
-        <translation>Vuelta a los valores del archivo</translation>
+        <source>the member on the clipboard begins after its first line, &quot;Quiltmere member&quot;</source>
+        <translation>el personaje del portapapeles empieza después de su primera línea, «Quiltmere member»</translation>
+    </message>
+    <message>
+        <source>the inventory on the clipboard begins after its first line, &quot;Quiltmere inventory&quot;</source>
+        <translation>el inventario del portapapeles empieza después de su primera línea, «Quiltmere inventory»</translation>
+    </message>
+    <message numerus="yes">
+        <source>the clipboard holds %n members; copy only the one to paste</source>
+        <translation>
+            <numerusform>el portapapeles contiene %n personaje; copie solo el que quiera pegar</numerusform>
+            <numerusform>el portapapeles contiene %n personajes; copie solo el que quiera pegar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the clipboard holds %n inventories; copy only the one to paste</source>
+        <translation>
+            <numerusform>el portapapeles contiene %n inventario; copie solo el que quiera pegar</numerusform>
+            <numerusform>el portapapeles contiene %n inventarios; copie solo el que quiera pegar</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the member on the clipboard is not in the form Quiltmere copies</source>
+        <translation>el personaje del portapapeles no tiene la forma en que copia Quiltmere</translation>
+    </message>
+    <message>
+        <source>the inventory on the clipboard is not in the form Quiltmere copies</source>
+        <translation>el inventario del portapapeles no tiene la forma en que copia Quiltmere</translation>
+    </message>
+    <message numerus="yes">
+        <source>the member on the clipboard has %n byte(s), not %1</source>
+        <translation>
+            <numerusform>el personaje del portapapeles tiene %n byte, no %1</numerusform>
+            <numerusform>el personaje del portapapeles tiene %n bytes, no %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the inventory on the clipboard has %n byte(s), not %1</source>
+        <translation>
+            <numerusform>el inventario del portapapeles tiene %n byte, no %1</numerusform>
+            <numerusform>el inventario del portapapeles tiene %n bytes, no %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the bytes of the member on the clipboard do not match their check, so some changed on the way</source>
+        <translation>los bytes del personaje del portapapeles no coinciden con su suma de comprobación, así que algunos cambiaron por el camino</translation>
+    </message>
+    <message>
+        <source>the bytes of the inventory on the clipboard do not match their check, so some changed on the way</source>
+        <translation>los bytes del inventario del portapapeles no coinciden con su suma de comprobación, así que algunos cambiaron por el camino</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: %1.</source>
+        <translation>No se pegó nada: %1.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (the bytes: %2)</source>
+        <translation>«%1» (los bytes: %2)</translation>
+    </message>
+    <message>
+        <source>The member was pasted as its bytes hold it, but the words beside them said otherwise: %1.</source>
+        <translation>El personaje se pegó tal como lo contienen sus bytes, pero las palabras junto a ellos decían otra cosa: %1.</translation>
+    </message>
+    <message>
+        <source>The inventory was pasted as its bytes hold it, but the words beside them said otherwise: %1.</source>
+        <translation>El inventario se pegó tal como lo contienen sus bytes, pero las palabras junto a ellos decían otra cosa: %1.</translation>
     </message>
 </context>
 <context>
-    <name>EditorWindow</name>
+    <name>ChoiceWords</name>
     <message>
-        <source>Chr #%1</source>
-        <translation>Personaje %1</translation>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>In the File</source>
+        <translation>En el archivo</translation>
+    </message>
+    <message>
+        <source>In the Window</source>
+        <translation>En la ventana</translation>
+    </message>
+    <message>
+        <source>Before (Changed in Both)</source>
+        <translation>Antes (cambiado en ambos)</translation>
+    </message>
+    <message>
+        <source>Differences: %1</source>
+        <translation>Diferencias: %1</translation>
+    </message>
+    <message>
+        <source>A checked value takes the file&apos;s value; an unchecked one keeps the window&apos;s. To begin with, the values changed only in the file are checked. Apply takes the choices in as one step.</source>
+        <translation>Un valor marcado toma el valor del archivo; uno sin marcar conserva el de la ventana. Al principio están marcados los valores que solo cambiaron en el archivo. Aplicar incorpora la elección en un solo paso.</translation>
+    </message>
+    <message>
+        <source>Changes: %1</source>
+        <translation>Cambios: %1</translation>
+    </message>
+    <message>
+        <source>Saving would overwrite the file&apos;s values with these. A checked value takes the file&apos;s value back; Apply does so as one step.</source>
+        <translation>Al guardar, estos valores sustituirían a los del archivo. Un valor marcado vuelve a tomar el valor del archivo; Aplicar lo hace en un solo paso.</translation>
+    </message>
+    <message>
+        <source>Save would change nothing in &quot;%1&quot;: the window holds what the file holds.</source>
+        <translation>Guardar no cambiaría nada en «%1»: la ventana contiene lo mismo que el archivo.</translation>
+    </message>
+    <message>
+        <source>Changed both in the file and in the window</source>
+        <translation>Cambiado tanto en el archivo como en la ventana</translation>
+    </message>
+    <message>
+        <source>Compare With %1</source>
+        <translation>Comparación con %1</translation>
+    </message>
+    <message>
+        <source>In %1</source>
+        <translation>En %1</translation>
+    </message>
+    <message>
+        <source>A checked value takes the value of %1; an unchecked one keeps the window&apos;s. Apply takes the checked values in as one step, and Save writes them into %2.</source>
+        <translation>Un valor marcado toma el valor de %1; uno sin marcar conserva el de la ventana. Aplicar incorpora los valores marcados en un solo paso, y Guardar los escribe en %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds the same party, inventory and money as the window: there is nothing to take from it.</source>
+        <translation>«%1» contiene el mismo grupo, el mismo inventario y el mismo dinero que la ventana: no hay nada que tomar de él.</translation>
+    </message>
+    <message>
+        <source>&amp;Check Every Value of Chr #%1</source>
+        <translation>&amp;Marcar todos los valores del personaje %1</translation>
+    </message>
+    <message>
+        <source>Un&amp;check Every Value of Chr #%1</source>
+        <translation>&amp;Desmarcar todos los valores del personaje %1</translation>
+    </message>
+    <message>
+        <source>Check the Whole &amp;Inventory</source>
+        <translation>Marcar todo el &amp;inventario</translation>
+    </message>
+    <message>
+        <source>Uncheck the Whole &amp;Inventory</source>
+        <translation>Desmarcar todo el &amp;inventario</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Aplicar</translation>
     </message>
 </context>
 <context>
-    <name>Messages</name>
+    <name>FileWords</name>
     <message>
         <source>the party</source>
         <comment>what was written: writing %1 failed</comment>
@@ -185,6 +323,425 @@
         <translation>puede que el archivo se haya guardado solo en parte: %1, y tampoco se pudo dejar como estaba: %2</translation>
     </message>
     <message>
+        <source>Could not load &quot;%1&quot;:
+%2.</source>
+        <translation>No se pudo cargar «%1»:
+%2.</translation>
+    </message>
+    <message>
+        <source>Could not reload &quot;%1&quot;:
+%2.
+
+Your changes are still in the editor.</source>
+        <translation>No se pudo recargar «%1»:
+%2.
+
+Sus cambios siguen en el editor.</translation>
+    </message>
+    <message>
+        <source>Could not merge &quot;%1&quot;:
+%2.
+
+Your changes are still in the editor.</source>
+        <translation>No se pudo fusionar «%1»:
+%2.
+
+Sus cambios siguen en el editor.</translation>
+    </message>
+    <message>
+        <source>Could not compare with &quot;%1&quot;:
+%2.
+
+Nothing in the editor changed.</source>
+        <translation>No se pudo comparar con «%1»:
+%2.
+
+No ha cambiado nada en el editor.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;:
+%2.
+
+Your changes are still in the editor; save again once the cause is fixed.</source>
+        <translation>No se pudo guardar «%1»:
+%2.
+
+Sus cambios siguen en el editor; vuelva a guardar cuando se haya resuelto la causa.</translation>
+    </message>
+    <message>
+        <source>Another file with the same values has taken its place.</source>
+        <translation>Otro archivo con los mismos valores ha ocupado su lugar.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n value(s) differ:
+%1</source>
+        <translation>
+            <numerusform>%n valor es distinto:
+%1</numerusform>
+            <numerusform>%n valores son distintos:
+%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more (%1 lists them all)</source>
+        <comment>%1: the message box&apos;s button</comment>
+        <translation>
+            <numerusform>y %n más («%1» los muestra todos)</numerusform>
+            <numerusform>y %n más («%1» los muestra todos)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The party, inventory or money in &quot;%1&quot; changed on disk since it was loaded, for example by the emulator saving into this slot.
+
+%2
+
+Save your edits over them, or cancel and keep your edits in the editor?</source>
+        <translation>El grupo, el inventario o el dinero de «%1» cambiaron en el disco desde que se cargó, por ejemplo porque el emulador guardó en esta ranura.
+
+%2
+
+¿Guardar sus cambios sobre ellos o cancelar y conservar sus cambios en el editor?</translation>
+    </message>
+    <message>
+        <source>&amp;Save Over Them</source>
+        <translation>&amp;Sobrescribir</translation>
+    </message>
+    <message>
+        <source>%1: %2 in the file, %3 here</source>
+        <translation>%1: %2 en el archivo, %3 aquí</translation>
+    </message>
+    <message>
+        <source>Nesticle States (*.st*)</source>
+        <extracomment>The Open dialog&apos;s file type; the pattern in brackets stays as it is.</extracomment>
+        <translation>Estados guardados de Nesticle (*.st*)</translation>
+    </message>
+</context>
+<context>
+    <name>MenuWords</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Load</source>
+        <translation>&amp;Cargar</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Recargar</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Compare With…</source>
+        <translation>C&amp;omparar con…</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Acerca &amp;de</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <comment>%1: the step undone</comment>
+        <translation>&amp;Deshacer: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <comment>%1: the step redone</comment>
+        <translation>&amp;Rehacer: %1</translation>
+    </message>
+    <message>
+        <source>Show &amp;Changes…</source>
+        <translation>Mostrar &amp;cambios…</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Member</source>
+        <translation>Copiar &amp;personaje</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Member</source>
+        <translation>Pe&amp;gar personaje</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Inventory</source>
+        <translation>Copiar &amp;inventario</translation>
+    </message>
+    <message>
+        <source>Paste I&amp;nventory</source>
+        <translation>Pegar i&amp;nventario</translation>
+    </message>
+</context>
+<context>
+    <name>NoticeWords</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>one sentence after another</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>File Changed on Disk</source>
+        <translation>Archivo modificado en el disco</translation>
+    </message>
+    <message numerus="yes">
+        <source>Another program, most often the emulator, changed %1: %n value(s) changed there.</source>
+        <translation>
+            <numerusform>Otro programa, casi siempre el emulador, modificó %1: allí cambió %n valor.</numerusform>
+            <numerusform>Otro programa, casi siempre el emulador, modificó %1: allí cambiaron %n valores.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing is edited in the window; Merge or Reload shows the file&apos;s values.</source>
+        <translation>No hay nada editado en la ventana; Fusionar o Recargar muestra los valores del archivo.</translation>
+    </message>
+    <message>
+        <source>Your edits hold what the file holds now; Merge takes in the rest.</source>
+        <translation>Sus cambios coinciden con lo que el archivo contiene ahora; Fusionar incorpora el resto.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Merge keeps your %n edit(s).</source>
+        <translation>
+            <numerusform>Fusionar conserva su cambio.</numerusform>
+            <numerusform>Fusionar conserva sus %n cambios.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Merge keeps your edit, though that value changed in the file too.</source>
+        <translation>Fusionar conserva su cambio, aunque ese valor también cambió en el archivo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Merge keeps your %1 edits; %n of them were changed there too.</source>
+        <translation>
+            <numerusform>Fusionar conserva sus %1 cambios; %n de ellos también cambió en el archivo.</numerusform>
+            <numerusform>Fusionar conserva sus %1 cambios; %n de ellos también cambiaron en el archivo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>After Keep My Edits, saving would overwrite %n value(s) in the file.</source>
+        <translation>
+            <numerusform>Tras «Conservar mis cambios», al guardar se sustituiría %n valor del archivo.</numerusform>
+            <numerusform>Tras «Conservar mis cambios», al guardar se sustituirían %n valores del archivo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; can no longer be read as a state file: %2.</source>
+        <translation>«%1» ya no se puede leer como archivo de estado: %2.</translation>
+    </message>
+    <message>
+        <source>Your edits stay in the window; saving fails until the file is back.</source>
+        <translation>Sus cambios permanecen en la ventana; guardar fallará hasta que el archivo vuelva.</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Recargar</translation>
+    </message>
+    <message>
+        <source>&amp;Keep My Edits</source>
+        <translation>Conservar mis ca&amp;mbios</translation>
+    </message>
+    <message>
+        <source>&amp;Merge</source>
+        <translation>&amp;Fusionar</translation>
+    </message>
+    <message>
+        <source>&amp;Differences…</source>
+        <translation>D&amp;iferencias…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Drive</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>File Folder</source>
+        <comment>Match Windows Explorer</comment>
+        <translation>Carpeta de archivos</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Carpeta</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <comment>All other platforms</comment>
+        <translation>Acceso directo</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconocido</translation>
+    </message>
+</context>
+<context>
+    <name>StepNames</name>
+    <message>
+        <source>Paste Member into Chr #%1</source>
+        <translation>Pegado en el personaje %1</translation>
+    </message>
+    <message>
+        <source>Paste Inventory</source>
+        <translation>Pegado del inventario</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Recarga</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>Fusión</translation>
+    </message>
+    <message>
+        <source>Differences</source>
+        <translation>Aplicación de diferencias</translation>
+    </message>
+    <message>
+        <source>Take Back</source>
+        <translation>Vuelta a los valores del archivo</translation>
+    </message>
+    <message>
+        <source>Take from %1</source>
+        <translation>Valores tomados de %1</translation>
+    </message>
+</context>
+<context>
+    <name>TabMarkWords</name>
+    <message>
+        <source>%1, changed</source>
+        <comment>the name a screen reader gives a tab whose values Save would change</comment>
+        <translation>%1, con cambios</translation>
+    </message>
+    <message>
+        <source>Save would change values on this tab</source>
+        <translation>Guardar cambiaría valores de esta pestaña</translation>
+    </message>
+</context>
+<context>
+    <name>UnshownBytesText</name>
+    <message numerus="yes">
+        <source>%n byte(s) at %1: %2</source>
+        <comment>how many of a member&apos;s bytes that no control shows differ, where they lie in the member&apos;s 68 bytes (counted from 0) and this side&apos;s values in hexadecimal</comment>
+        <translation>
+            <numerusform>%n byte en la posición %1: %2</numerusform>
+            <numerusform>%n bytes en las posiciones %1: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Where the bytes lie: &quot;1, 9, 67&quot;, and &quot;…&quot; after the first four.</extracomment>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>ValueNames</name>
+    <message>
+        <source>No Ailments</source>
+        <translation>Sano</translation>
+    </message>
+    <message>
+        <source>Held Item #1</source>
+        <translation>En mano 1</translation>
+    </message>
+    <message>
+        <source>Held Item #2</source>
+        <translation>En mano 2</translation>
+    </message>
+    <message>
+        <source>Chr #%1</source>
+        <translation>Personaje %1</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <comment>a caption before its control</comment>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <comment>the left box of a statistic&apos;s two</comment>
+        <translation>izquierda</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <comment>the right box of a statistic&apos;s two</comment>
+        <translation>derecha</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a statistic and the side of its box</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a statistic and the side of its box</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 of Chr #%2</source>
+        <comment>a value of a member: Atk of Chr #2</comment>
+        <translation>%1 del personaje %2</translation>
+    </message>
+    <message>
+        <source>Bytes of Chr #%1 the window does not show</source>
+        <translation>Bytes no mostrados del personaje %1</translation>
+    </message>
+    <message>
+        <source>Item #%1</source>
+        <translation>Objeto %1</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <translation>Dinero</translation>
+    </message>
+    <message>
+        <source>checked</source>
+        <translation>marcada</translation>
+    </message>
+    <message>
+        <source>not checked</source>
+        <translation>sin marcar</translation>
+    </message>
+    <message>
+        <source>not checked (ailment byte %1)</source>
+        <translation>sin marcar (byte de estado %1)</translation>
+    </message>
+    <message>
+        <source>other bytes</source>
+        <translation>otros bytes</translation>
+    </message>
+    <message>
+        <source>In the file: %1</source>
+        <translation>En el archivo: %1</translation>
+    </message>
+</context>
+<context>
+    <name>WindowSystemWords</name>
+    <message>
         <source>this desktop runs Wayland, and Qt&apos;s Wayland support is not installed</source>
         <translation>este escritorio usa Wayland y la compatibilidad de Qt con Wayland no está instalada</translation>
     </message>
@@ -225,259 +782,6 @@
         <translation>Inicie Quiltmere desde una sesión de escritorio.</translation>
     </message>
     <message>
-        <source>Could not load &quot;%1&quot;:
-%2.</source>
-        <translation>No se pudo cargar «%1»:
-%2.</translation>
-    </message>
-    <message>
-        <source>Could not reload &quot;%1&quot;:
-%2.
-
-Your changes are still in the editor.</source>
-        <translation>No se pudo recargar «%1»:
-%2.
-
-Sus cambios siguen en el editor.</translation>
-    </message>
-    <message>
-        <source>Could not merge &quot;%1&quot;:
-%2.
-
-Your changes are still in the editor.</source>
-        <translation>No se pudo fusionar «%1»:
-%2.
-
-Sus cambios siguen en el editor.</translation>
-    </message>
-    <message>
-        <source>Could not save &quot;%1&quot;:
-%2.
-
-Your changes are still in the editor; save again once the cause is fixed.</source>
-        <translation>No se pudo guardar «%1»:
-%2.
-
-Sus cambios siguen en el editor; vuelva a guardar cuando se haya resuelto la causa.</translation>
-    </message>
-    <message>
-        <source>Another file with the same values has taken its place.</source>
-        <translation>Otro archivo con los mismos valores ha ocupado su lugar.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n value(s) differ:
-%1</source>
-        <translation>
-            <numerusform>%n valor es distinto:
-%1</numerusform>
-            <numerusform>%n valores son distintos:
-%1</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>and %n more (Show Details lists them all)</source>
-        <translation>
-            <numerusform>y %n más (Mostrar detalles los enumera todos)</numerusform>
-            <numerusform>y %n más (Mostrar detalles los enumera todos)</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The party, inventory or money in &quot;%1&quot; changed on disk since it was loaded, for example by the emulator saving into this slot.
-
-%2
-
-Save your edits over them, or cancel and keep your edits in the editor?</source>
-        <translation>El grupo, el inventario o el dinero de «%1» cambiaron en el disco desde que se cargó, por ejemplo porque el emulador guardó en esta ranura.
-
-%2
-
-¿Guardar sus cambios encima, o cancelar y conservar sus cambios en el editor?</translation>
-    </message>
-    <message>
-        <source>&amp;Save Over Them</source>
-        <translation>&amp;Guardar encima</translation>
-    </message>
-    <message>
-        <source>In the file: %1</source>
-        <translation>En el archivo: %1</translation>
-    </message>
-    <message>
-        <source>checked</source>
-        <translation>marcada</translation>
-    </message>
-    <message>
-        <source>not checked</source>
-        <translation>sin marcar</translation>
-    </message>
-    <message>
-        <source>not checked (ailment byte %1)</source>
-        <translation>sin marcar (byte de estado %1)</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>%1 bytes that the window does not show</source>
-        <translation>%1: bytes no mostrados</translation>
-    </message>
-    <message>
-        <source>Item #%1</source>
-        <translation>Objeto %1</translation>
-    </message>
-    <message>
-        <source>Money</source>
-        <translation>Dinero</translation>
-    </message>
-    <message>
-        <source>other bytes</source>
-        <translation>otros bytes</translation>
-    </message>
-    <message>
-        <source>%1: bytes that the window does not show</source>
-        <translation>%1: bytes que la ventana no muestra</translation>
-    </message>
-    <message>
-        <source>%1: %2 in the file, %3 here</source>
-        <translation>%1: %2 en el archivo, %3 aquí</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>Valor</translation>
-    </message>
-    <message>
-        <source>In the File</source>
-        <translation>En el archivo</translation>
-    </message>
-    <message>
-        <source>In the Window</source>
-        <translation>En la ventana</translation>
-    </message>
-    <message>
-        <source>Before (Changed in Both)</source>
-        <translation>Antes (cambiado en ambos)</translation>
-    </message>
-    <message>
-        <source>Differences: %1</source>
-        <translation>Diferencias: %1</translation>
-    </message>
-    <message>
-        <source>File Changed on Disk</source>
-        <translation>Archivo modificado en el disco</translation>
-    </message>
-    <message>
-        <source>Nothing is edited in the window; Merge or Reload shows the file&apos;s values.</source>
-        <translation>No hay nada editado en la ventana; Fusionar o Recargar muestra los valores del archivo.</translation>
-    </message>
-    <message>
-        <source>Your edits hold what the file holds now; Merge takes in the rest.</source>
-        <translation>Sus cambios coinciden con lo que el archivo contiene ahora; Fusionar incorpora el resto.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Merge keeps your %n edit(s).</source>
-        <translation>
-            <numerusform>Fusionar conserva su cambio.</numerusform>
-            <numerusform>Fusionar conserva sus %n cambios.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Merge keeps your edit, which was changed there too.</source>
-        <translation>Fusionar conserva su cambio, que también cambió en el archivo.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Merge keeps your %1 edits; %n of them were changed there too.</source>
-        <translation>
-            <numerusform>Fusionar conserva sus %1 cambios; %n de ellos también cambió en el archivo.</numerusform>
-            <numerusform>Fusionar conserva sus %1 cambios; %n de ellos también cambiaron en el archivo.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; can no longer be read as a state file: %2.</source>
-        <translation>«%1» ya no se puede leer como archivo de estado: %2.</translation>
-    </message>
-    <message>
-        <source>Your edits stay in the window; saving fails until the file is back.</source>
-        <translation>Sus cambios permanecen en la ventana; guardar fallará hasta que el archivo vuelva.</translation>
-    </message>
-    <message>
-        <source>&amp;Reload</source>
-        <translation>&amp;Recargar</translation>
-    </message>
-    <message>
-        <source>&amp;Keep My Edits</source>
-        <translation>Conservar mis ca&amp;mbios</translation>
-    </message>
-    <message>
-        <source>&amp;Merge</source>
-        <translation>&amp;Fusionar</translation>
-    </message>
-    <message>
-        <source>&amp;Differences…</source>
-        <translation>D&amp;iferencias…</translation>
-    </message>
-    <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Cerrar</translation>
-    </message>
-    <message>
-        <source>the clipboard holds no member copied by Quiltmere</source>
-        <translation>el portapapeles no contiene ningún personaje copiado por Quiltmere</translation>
-    </message>
-    <message>
-        <source>the clipboard holds no inventory copied by Quiltmere</source>
-        <translation>el portapapeles no contiene ningún inventario copiado por Quiltmere</translation>
-    </message>
-    <message>
-        <source>the clipboard holds an inventory, not a member</source>
-        <translation>el portapapeles contiene un inventario, no un personaje</translation>
-    </message>
-    <message>
-        <source>the clipboard holds a member, not an inventory</source>
-        <translation>el portapapeles contiene un personaje, no un inventario</translation>
-    </message>
-    <message>
-        <source>the member on the clipboard is cut off before its end line</source>
-        <translation>el personaje del portapapeles está cortado antes de su línea final</translation>
-    </message>
-    <message>
-        <source>the inventory on the clipboard is cut off before its end line</source>
-        <translation>el inventario del portapapeles está cortado antes de su línea final</translation>
-    </message>
-    <message>
-        <source>the member on the clipboard is not in the form Quiltmere copies</source>
-        <translation>el personaje del portapapeles no tiene la forma en que copia Quiltmere</translation>
-    </message>
-    <message>
-        <source>the inventory on the clipboard is not in the form Quiltmere copies</source>
-        <translation>el inventario del portapapeles no tiene la forma en que copia Quiltmere</translation>
-    </message>
-    <message numerus="yes">
-        <source>the member on the clipboard has %n byte(s), not %1</source>
-        <translation>
-            <numerusform>el personaje del portapapeles tiene %n byte, no %1</numerusform>
-            <numerusform>el personaje del portapapeles tiene %n bytes, no %1</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>the inventory on the clipboard has %n byte(s), not %1</source>
-        <translation>
-            <numerusform>el inventario del portapapeles tiene %n byte, no %1</numerusform>
-            <numerusform>el inventario del portapapeles tiene %n bytes, no %1</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>the bytes of the member on the clipboard do not match their check, so some changed on the way</source>
-        <translation>los bytes del personaje del portapapeles no coinciden con su suma de comprobación, así que algunos cambiaron por el camino</translation>
-    </message>
-    <message>
-        <source>the bytes of the inventory on the clipboard do not match their check, so some changed on the way</source>
-        <translation>los bytes del inventario del portapapeles no coinciden con su suma de comprobación, así que algunos cambiaron por el camino</translation>
-    </message>
-    <message>
-        <source>Nothing was pasted: %1.</source>
-        <translation>No se pegó nada: %1.</translation>
-    </message>
-    <message>
         <source>Quiltmere cannot open its window: %1. %2</source>
         <translation>Quiltmere no puede abrir su ventana: %1. %2</translation>
     </message>
@@ -492,168 +796,6 @@ Save your edits over them, or cancel and keep your edits in the editor?</source>
     <message>
         <source>%1: %2. %3</source>
         <translation>%1: %2. %3</translation>
-    </message>
-    <message>
-        <source>the member on the clipboard begins after its first line, &quot;Quiltmere member&quot;</source>
-        <translation>el personaje del portapapeles empieza después de su primera línea, «Quiltmere member»</translation>
-    </message>
-    <message>
-        <source>the inventory on the clipboard begins after its first line, &quot;Quiltmere inventory&quot;</source>
-        <translation>el inventario del portapapeles empieza después de su primera línea, «Quiltmere inventory»</translation>
-    </message>
-    <message numerus="yes">
-        <source>the clipboard holds %n members; copy only the one to paste</source>
-        <translation>
-            <numerusform>el portapapeles contiene %n personaje; copie solo el que quiera pegar</numerusform>
-            <numerusform>el portapapeles contiene %n personajes; copie solo el que quiera pegar</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>the clipboard holds %n inventories; copy only the one to paste</source>
-        <translation>
-            <numerusform>el portapapeles contiene %n inventario; copie solo el que quiera pegar</numerusform>
-            <numerusform>el portapapeles contiene %n inventarios; copie solo el que quiera pegar</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; (the bytes: %2)</source>
-        <translation>«%1» (los bytes: %2)</translation>
-    </message>
-    <message>
-        <source>The member was pasted as its bytes hold it, but the words beside them said otherwise: %1.</source>
-        <translation>El personaje se pegó tal como lo contienen sus bytes, pero las palabras junto a ellos decían otra cosa: %1.</translation>
-    </message>
-    <message>
-        <source>The inventory was pasted as its bytes hold it, but the words beside them said otherwise: %1.</source>
-        <translation>El inventario se pegó tal como lo contienen sus bytes, pero las palabras junto a ellos decían otra cosa: %1.</translation>
-    </message>
-    <message>
-        <source>Could not compare with &quot;%1&quot;:
-%2.
-
-Nothing in the editor changed.</source>
-        <translation>No se pudo comparar con «%1»:
-%2.
-
-No ha cambiado nada en el editor.</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
-        <source>Bytes the window does not show, %1</source>
-        <translation>Bytes no mostrados, %1</translation>
-    </message>
-    <message>
-        <source>A checked value takes the file&apos;s value; an unchecked one keeps the window&apos;s. To begin with, the values changed only in the file are checked. Apply takes the choices in as one step.</source>
-        <translation>Un valor marcado toma el valor del archivo; uno sin marcar conserva el de la ventana. Al principio están marcados los valores que solo cambiaron en el archivo. Aplicar incorpora la elección en un solo paso.</translation>
-    </message>
-    <message>
-        <source>Show &amp;Changes…</source>
-        <translation>Mostrar &amp;cambios…</translation>
-    </message>
-    <message>
-        <source>Changes: %1</source>
-        <translation>Cambios: %1</translation>
-    </message>
-    <message>
-        <source>Save would write each of these values over the file&apos;s. A checked value takes the file&apos;s value back; Apply does so as one step.</source>
-        <translation>Guardar escribiría cada uno de estos valores encima del del archivo. Un valor marcado vuelve a tomar el valor del archivo; Aplicar lo hace en un solo paso.</translation>
-    </message>
-    <message>
-        <source>Save would change nothing in &quot;%1&quot;: the window holds what the file holds.</source>
-        <translation>Guardar no cambiaría nada en «%1»: la ventana contiene lo mismo que el archivo.</translation>
-    </message>
-    <message>
-        <source>Changed both in the file and in the window</source>
-        <translation>Cambiado tanto en el archivo como en la ventana</translation>
-    </message>
-    <message>
-        <source>&amp;Compare With…</source>
-        <translation>C&amp;omparar con…</translation>
-    </message>
-    <message>
-        <source>Compare With %1</source>
-        <translation>Comparación con %1</translation>
-    </message>
-    <message>
-        <source>In %1</source>
-        <translation>En %1</translation>
-    </message>
-    <message>
-        <source>A checked value takes the value of %1; an unchecked one keeps the window&apos;s. Apply takes the checked values in as one step, and Save writes them into %2.</source>
-        <translation>Un valor marcado toma el valor de %1; uno sin marcar conserva el de la ventana. Aplicar incorpora los valores marcados en un solo paso, y Guardar los escribe en %2.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; holds the same party, inventory and money as the window: there is nothing to take from it.</source>
-        <translation>«%1» contiene el mismo grupo, el mismo inventario y el mismo dinero que la ventana: no hay nada que tomar de él.</translation>
-    </message>
-    <message>
-        <source>Take from %1</source>
-        <translation>Toma de %1</translation>
-    </message>
-    <message>
-        <source>&amp;Check Every Value of %1</source>
-        <translation>&amp;Marcar todos los valores de %1</translation>
-    </message>
-    <message>
-        <source>Un&amp;check Every Value of %1</source>
-        <translation>&amp;Desmarcar todos los valores de %1</translation>
-    </message>
-    <message>
-        <source>Check the Whole &amp;Inventory</source>
-        <translation>Marcar todo el &amp;inventario</translation>
-    </message>
-    <message>
-        <source>Uncheck the Whole &amp;Inventory</source>
-        <translation>Desmarcar todo el &amp;inventario</translation>
-    </message>
-    <message>
-        <source>&amp;Apply</source>
-        <translation>&amp;Aplicar</translation>
-    </message>
-    <message numerus="yes">
-        <source>Another program, most often the emulator, changed %1: %n value(s) changed there.</source>
-        <translation>
-            <numerusform>Otro programa, casi siempre el emulador, modificó %1: allí cambió %n valor.</numerusform>
-            <numerusform>Otro programa, casi siempre el emulador, modificó %1: allí cambiaron %n valores.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>After Keep My Edits, Save would write %n value(s) over the file&apos;s.</source>
-        <translation>
-            <numerusform>Tras «Conservar mis cambios», Guardar escribiría %n valor encima del del archivo.</numerusform>
-            <numerusform>Tras «Conservar mis cambios», Guardar escribiría %n valores encima de los del archivo.</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>TabMarkWords</name>
-    <message>
-        <source>%1, changed</source>
-        <comment>the name a screen reader gives a tab whose values Save would change</comment>
-        <translation>%1, con cambios</translation>
-    </message>
-    <message>
-        <source>Save would change values on this tab</source>
-        <translation>Guardar cambiaría valores de esta pestaña</translation>
-    </message>
-</context>
-<context>
-    <name>UnshownBytesText</name>
-    <message numerus="yes">
-        <source>%n byte(s) at %1: %2</source>
-        <comment>how many of a member&apos;s bytes that no control shows differ, where they lie in the member&apos;s 68 bytes (counted from 0) and this side&apos;s values in hexadecimal</comment>
-        <translation>
-            <numerusform>%n byte en la posición %1: %2</numerusform>
-            <numerusform>%n bytes en las posiciones %1: %2</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>, </source>
-        <extracomment>Where the bytes lie: &quot;1, 9, 67&quot;, and &quot;…&quot; after the first four.</extracomment>
-        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -691,66 +833,6 @@ No ha cambiado nada en el editor.</translation>
     </message>
 </context>
 <context>
-    <name>quiltmere::CarryActions</name>
-    <message>
-        <source>Copy &amp;Member</source>
-        <translation>Copiar &amp;personaje</translation>
-    </message>
-    <message>
-        <source>&amp;Paste Member</source>
-        <translation>Pe&amp;gar personaje</translation>
-    </message>
-    <message>
-        <source>Copy &amp;Inventory</source>
-        <translation>Copiar &amp;inventario</translation>
-    </message>
-    <message>
-        <source>Paste I&amp;nventory</source>
-        <translation>Pegar i&amp;nventario</translation>
-    </message>
-</context>
-<context>
-    <name>quiltmere::CharacterPage</name>
-    <message>
-        <source>Held Item #1:</source>
-        <translation>En mano 1:</translation>
-    </message>
-    <message>
-        <source>Held Item #2:</source>
-        <translation>En mano 2:</translation>
-    </message>
-    <message>
-        <source>left</source>
-        <translation>izquierda</translation>
-    </message>
-    <message>
-        <source>right</source>
-        <translation>derecha</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <comment>a statistic and the side of its box</comment>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <comment>a statistic and the side of its box</comment>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <source>No Ailments</source>
-        <translation>Sano</translation>
-    </message>
-    <message>
-        <source>Held Item #1</source>
-        <translation>En mano 1</translation>
-    </message>
-    <message>
-        <source>Held Item #2</source>
-        <translation>En mano 2</translation>
-    </message>
-</context>
-<context>
     <name>quiltmere::CheckTable</name>
     <message>
         <source>%1: %2</source>
@@ -761,49 +843,8 @@ No ha cambiado nada en el editor.</translation>
 <context>
     <name>quiltmere::EditorWindow</name>
     <message>
-        <source>&amp;File</source>
-        <translation>&amp;Archivo</translation>
-    </message>
-    <message>
-        <source>&amp;Load</source>
-        <translation>&amp;Cargar</translation>
-    </message>
-    <message>
-        <source>&amp;Reload</source>
-        <translation>&amp;Recargar</translation>
-    </message>
-    <message>
-        <source>&amp;Save</source>
-        <translation>&amp;Guardar</translation>
-    </message>
-    <message>
-        <source>&amp;Exit</source>
-        <translation>&amp;Salir</translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation>Acerca &amp;de</translation>
-    </message>
-    <message>
-        <source>&amp;Edit</source>
-        <translation>&amp;Editar</translation>
-    </message>
-    <message>
-        <source>&amp;Undo</source>
-        <translation>&amp;Deshacer</translation>
-    </message>
-    <message>
-        <source>&amp;Redo</source>
-        <translation>&amp;Rehacer</translation>
-    </message>
-    <message>
         <source>Misc.</source>
         <translation>Varios</translation>
-    </message>
-    <message>
-        <source>Nesticle States (*.st*)</source>
-        <extracomment>The Open dialog&apos;s file type; the pattern in brackets stays as it is.</extracomment>
-        <translation>Partidas de Nesticle (*.st*)</translation>
     </message>
 </context>
 <context>
@@ -819,14 +860,6 @@ No ha cambiado nada en el editor.</translation>
     <message>
         <source>Item</source>
         <translation>Objeto</translation>
-    </message>
-    <message>
-        <source>Money</source>
-        <translation>Dinero</translation>
-    </message>
-    <message>
-        <source>Money:</source>
-        <translation>Dinero:</translation>
     </message>
 </context>
 <context>

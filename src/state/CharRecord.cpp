@@ -1,6 +1,7 @@
 #include "CharRecord.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "LittleEndian.h"
 
@@ -47,6 +48,50 @@ CharRecord CharRecord::FromBytes(Bytes bytes) {
 
 void CharRecord::ToBytes(MutableBytes bytes) const {
     ForEachField(*this, Writer{bytes});
+}
+
+namespace {
+
+// Calls `visit` with the record's member that holds `field`.
+template <typename Record, typename Visit>
+void WithField(Record& r, Field field, Visit&& visit) {
+    switch (field) {
+#define QUILTMERE_FIELD_CASE(name, offset, kind) \
+    case Field::name: visit(r.name); return;
+        QUILTMERE_RECORD_FIELDS(QUILTMERE_FIELD_CASE)
+#undef QUILTMERE_FIELD_CASE
+    }
+}
+
+}  // namespace
+
+bool IsNumber(Field field) {
+    const CharRecord any;
+    bool number = false;
+    WithField(any, field, [&](const auto& v) { number = std::is_integral_v<std::decay_t<decltype(v)>>; });
+    return number;
+}
+
+bool IsWord(Field field) {
+    const CharRecord any;
+    bool word = false;
+    WithField(any, field, [&](const auto& v) { word = std::is_same_v<std::decay_t<decltype(v)>, stored::Word>; });
+    return word;
+}
+
+std::int32_t FieldValue(const CharRecord& record, Field field) {
+    std::int32_t value = 0;
+    WithField(record, field, [&](const auto& v) {
+        if constexpr (std::is_integral_v<std::decay_t<decltype(v)>>) value = v;
+    });
+    return value;
+}
+
+void SetFieldValue(CharRecord& record, Field field, std::int32_t value) {
+    WithField(record, field, [value](auto& v) {
+        using Kind = std::decay_t<decltype(v)>;
+        if constexpr (std::is_integral_v<Kind>) v = static_cast<Kind>(value);
+    });
 }
 
 }  // namespace quiltmere

@@ -28,4 +28,15 @@ struct CharRecord {
     bool operator==(const CharRecord&) const = default;
 };
 
+// Whether a field holds a number (a byte or a word), rather than bytes kept
+// as they were read.
+bool IsNumber(Field field);
+// Whether a field is a signed 16-bit number (a word).
+bool IsWord(Field field);
+// A number field's value in `record`, and the value stored into it (as the
+// field's kind keeps it: the low byte, or the low 16 bits). A field of bytes
+// reads as 0 and takes nothing.
+std::int32_t FieldValue(const CharRecord& record, Field field);
+void SetFieldValue(CharRecord& record, Field field, std::int32_t value);
+
 }  // namespace quiltmere

@@ -3,7 +3,6 @@
 #include <span>
 #include <type_traits>
 
-#include "LittleEndian.h"
 #include "MoneyCodec.h"
 
 namespace quiltmere {
@@ -15,12 +14,12 @@ CharRecord MemberIn(const Regions& regions, std::size_t m) {
 }
 
 std::int32_t MoneyIn(const Regions& regions) {
-    return JoinMoney(WordToUnsigned(ReadInt16LE(regions.money, 0)), regions.money[2]);
+    return static_cast<std::int32_t>(MoneyFromBytes(regions.money));
 }
 
 void AddMemberDifferences(int member, const CharRecord& file, const CharRecord& here, std::vector<Difference>& out) {
     bool unshown = false;
-    const auto compare = [&](std::string_view name, const auto& inFile, const auto& here) {
+    const auto compare = [&](Field name, const auto& inFile, const auto& here) {
         if (inFile == here) return;
         if constexpr (std::is_integral_v<std::decay_t<decltype(inFile)>>) {
             out.push_back({Difference::Kind::Field, member, name, 0, inFile, here});
@@ -29,7 +28,7 @@ void AddMemberDifferences(int member, const CharRecord& file, const CharRecord& 
         }
     };
     // Every field of the record's one field list.
-#define QUILTMERE_COMPARE_FIELD(name, offset, kind) compare(#name, file.name, here.name);
+#define QUILTMERE_COMPARE_FIELD(name, offset, kind) compare(Field::name, file.name, here.name);
     QUILTMERE_RECORD_FIELDS(QUILTMERE_COMPARE_FIELD)
 #undef QUILTMERE_COMPARE_FIELD
     if (unshown) out.push_back({Difference::Kind::Unshown, member, {}, 0, 0, 0});

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 #include <vector>
 
 #include "StateFile.h"
@@ -20,7 +19,7 @@ struct Difference {
     };
     Kind kind = Kind::Field;
     int member = 0;          // 1 to 4, for Field and Unshown
-    std::string_view field;  // the record field's name ("HPR"), for Field
+    Field field{};           // the record field (Field::HPR), for Field
     int slot = 0;            // 1 to 32, for Slot
     // The value in the file and the value here: the field's number, the
     // item id, or the money; 0 for Unshown.

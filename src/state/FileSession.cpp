@@ -41,9 +41,9 @@ void FileSession::Keep() {
     told_.reset();
 }
 
-FileSession::Action FileSession::HistoryMoved() const {
+FileSession::Action FileSession::HistoryMoved(const Regions& before) const {
     const bool news = told_.has_value() || kept_.has_value();
-    return news && found_ && !Edited() ? Action::TakeIn : Action::Nothing;
+    return news && found_ && !Edited() && found_->regions != before ? Action::TakeIn : Action::Nothing;
 }
 
 const Regions& FileSession::MarksBase() const { return kept_ && kept_->file ? kept_->file->regions : taken_.regions; }

@@ -47,6 +47,9 @@ public:
     void Holds(const Regions& here) { here_ = here; }
     // The player pasted a whole record in place of member `member`'s.
     void Pasted(int member);
+    // The members whose whole record the window holds as one edit, in
+    // place of those a take-in left (none).
+    void SetWhole(WholeMembers whole) { whole_ = whole; }
 
     // A look at the file found `found`, or no state file under its name,
     // for the reason a load gives as `why`.
@@ -55,9 +58,11 @@ public:
     // the file's contents as read, and a save writes over them without
     // asking, as long as the file holds them.
     void Keep();
-    // After an undo or a redo: when the window holds nothing of the
-    // player's own while the file has news, the window takes the file in.
-    Action HistoryMoved() const;
+    // After an undo or a redo from `before`: when the window holds nothing
+    // of the player's own while the file has news, the window takes the
+    // file in, unless the file holds `before`: taking it in would only
+    // take the undo back.
+    Action HistoryMoved(const Regions& before) const;
 
     // What the marks compare the window with, and what Save writes over
     // without asking: the file as the window last read it.

@@ -1,5 +1,5 @@
 // Everything the editor holds of a state file while it runs: the four party
-// members, the inventory, the member on display and the money as last read.
+// members, the inventory, the member on display and the money.
 // The window owns one of these; tests make their own.
 #pragma once
 
@@ -29,11 +29,8 @@ struct PartyData {
     // The member on the character page, 1 to 4, or 0 while none is shown.
     std::uint8_t CurChar = 0;
 
-    // The money as last read from the file: low 16 bits (stored signed) and
-    // high 8 bits. Between a load and a save the money itself lives as the
-    // text of the money box.
-    std::int16_t MoneyLow = 0;
-    std::uint8_t MoneyHigh = 0;
+    // The money, 0 to 16,777,215 (MoneyCodec.h reads and writes its bytes).
+    std::uint32_t Money = 0;
 
     bool operator==(const PartyData&) const = default;
 };

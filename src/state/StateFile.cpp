@@ -4,7 +4,6 @@
 #include <memory>
 #include <span>
 
-#include "LittleEndian.h"
 #include "MoneyCodec.h"
 
 namespace quiltmere {
@@ -49,8 +48,7 @@ PartyData DecodeRegions(const Regions& regions, const PartyData& previous) {
         data.chars[m] = CharRecord::FromBytes(party.subspan(m * kRecordSize).first<kRecordSize>());
     }
     data.items = regions.inventory;
-    data.MoneyLow = ReadInt16LE(regions.money, 0);  // offsets 28-29
-    data.MoneyHigh = regions.money[2];              // offset 30
+    data.Money = MoneyFromBytes(regions.money);
     return data;
 }
 
@@ -231,14 +229,14 @@ FileOutcome Undone(FileFailure failure, std::optional<FileFailure> putBackFailur
 
 }  // namespace
 
-Regions EncodeRegions(const PartyData& data, double money) {
+Regions EncodeRegions(const PartyData& data) {
     Regions regions;
     const std::span<std::uint8_t> party(regions.party);
     for (std::size_t m = 0; m < kPartyMembers; ++m) {
         data.chars[m].ToBytes(party.subspan(m * kRecordSize).first<kRecordSize>());
     }
     regions.inventory = data.items;
-    regions.money = MoneyBytes(money);
+    regions.money = MoneyToBytes(data.Money);
     return regions;
 }
 
@@ -261,8 +259,8 @@ FileOutcome LoadState(const fs::path& path, PartyData& data) {
     return LoadState(files, path, data, seen);
 }
 
-FileOutcome SaveState(FileSystem& files, const fs::path& path, PartyData& data, double money,
-                      std::optional<SeenFile>& seen, IfChanged ifChanged) {
+FileOutcome SaveState(FileSystem& files, const fs::path& path, PartyData& data, std::optional<SeenFile>& seen,
+                      IfChanged ifChanged) {
     if (path.empty()) return Refused(At(FileStep::None, FailureKind::NoPath));
 
     // Open and check: one open of the existing file for everything that
@@ -281,7 +279,7 @@ FileOutcome SaveState(FileSystem& files, const fs::path& path, PartyData& data, 
 
     // Write, sync, read back and compare; from the first write on, a failure
     // puts the original regions back.
-    const Regions edits = EncodeRegions(data, money);
+    const Regions edits = EncodeRegions(data);
     Regions stored;
     std::optional<FileFailure> failure = WriteRegions(file, edits);
     if (!failure) failure = SyncToDisk(file);
@@ -299,10 +297,10 @@ FileOutcome SaveState(FileSystem& files, const fs::path& path, PartyData& data, 
     return FileOutcome{};
 }
 
-FileOutcome SaveState(const fs::path& path, PartyData& data, double money) {
+FileOutcome SaveState(const fs::path& path, PartyData& data) {
     SystemFiles files;
     std::optional<SeenFile> seen;
-    return SaveState(files, path, data, money, seen, IfChanged::Overwrite);
+    return SaveState(files, path, data, seen, IfChanged::Overwrite);
 }
 
 }  // namespace quiltmere

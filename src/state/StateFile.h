@@ -92,9 +92,8 @@ struct SeenFile {
     bool operator==(const SeenFile&) const = default;
 };
 
-// The regions that hold `data` and `money` (see MoneyBytes): what a save
-// would write.
-Regions EncodeRegions(const PartyData& data, double money);
+// The regions that hold `data`: what a save would write.
+Regions EncodeRegions(const PartyData& data);
 
 // The data that `regions` hold, with the member on display kept from
 // `previous`: what a load makes of them.
@@ -113,7 +112,7 @@ FileOutcome LoadState(FileSystem& files, const std::filesystem::path& path, Part
                       std::optional<SeenFile>& seen);
 FileOutcome LoadState(const std::filesystem::path& path, PartyData& data);
 
-// Writes the party block, the inventory and `money` (see MoneyBytes) into
+// Writes the party block, the inventory and the money of `data` into
 // the existing file in place, syncs it, reads the three regions back through
 // the same handle and decodes them into `data`; `seen` then records them.
 // The file is never created, truncated or extended, and no byte outside the
@@ -127,8 +126,8 @@ FileOutcome LoadState(const std::filesystem::path& path, PartyData& data);
 //   just before are written back and synced: PutBack, or MayBePartlySaved
 //   when that fails too.
 // On every failure `data` and `seen` are left as they were.
-FileOutcome SaveState(FileSystem& files, const std::filesystem::path& path, PartyData& data, double money,
+FileOutcome SaveState(FileSystem& files, const std::filesystem::path& path, PartyData& data,
                       std::optional<SeenFile>& seen, IfChanged ifChanged);
-FileOutcome SaveState(const std::filesystem::path& path, PartyData& data, double money);
+FileOutcome SaveState(const std::filesystem::path& path, PartyData& data);
 
 }  // namespace quiltmere

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 namespace quiltmere {
 
@@ -93,6 +94,25 @@ inline constexpr std::size_t kSize<Word> = 2;
 template <std::size_t N>
 inline constexpr std::size_t kSize<std::array<std::uint8_t, N>> = N;
 }  // namespace stored
+
+// The record's fields by name, in the order they are stored: Field::HPL.
+enum class Field : std::uint8_t {
+#define QUILTMERE_FIELD_ENUMERATOR(name, offset, kind) name,
+    QUILTMERE_RECORD_FIELDS(QUILTMERE_FIELD_ENUMERATOR)
+#undef QUILTMERE_FIELD_ENUMERATOR
+};
+
+// A field's name as the list spells it ("HPL"), for a reader of a test's
+// or a program's output; no window shows it.
+constexpr std::string_view FieldName(Field f) {
+    switch (f) {
+#define QUILTMERE_FIELD_NAME(name, offset, kind) \
+    case Field::name: return #name;
+        QUILTMERE_RECORD_FIELDS(QUILTMERE_FIELD_NAME)
+#undef QUILTMERE_FIELD_NAME
+    }
+    return {};
+}
 
 // Each field's offset within the record (field::HPL is 10) and its size in
 // bytes (field::HPLSize is 2).

@@ -30,7 +30,7 @@ Regions ApplyChoices(const Regions& other, const Regions& here, const std::vecto
     return applied;
 }
 
-void SortInReadingOrder(std::vector<ValueChoice>& choices, std::span<const std::string_view> fieldOrder) {
+void SortInReadingOrder(std::vector<ValueChoice>& choices, std::span<const Field> fieldOrder) {
     const auto key = [fieldOrder](const ValueChoice& c) {
         const Difference& d = c.row.difference;
         const auto at = std::ranges::find(fieldOrder, d.field);

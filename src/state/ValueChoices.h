@@ -36,8 +36,8 @@ std::vector<ValueChoice> ChoicesAsMergeWould(const Regions& base, const Regions&
 Regions ApplyChoices(const Regions& other, const Regions& here, const std::vector<ValueChoice>& choices);
 
 // Puts the choices in the window's reading order: member by member, a
-// member's shown fields in the order of `fieldOrder` (the record fields'
-// names) and then its unshown bytes, then the slots and the money.
-void SortInReadingOrder(std::vector<ValueChoice>& choices, std::span<const std::string_view> fieldOrder);
+// member's shown fields in the order of `fieldOrder` (the page's reading
+// order) and then its unshown bytes, then the slots and the money.
+void SortInReadingOrder(std::vector<ValueChoice>& choices, std::span<const Field> fieldOrder);
 
 }  // namespace quiltmere

@@ -30,7 +30,7 @@ std::vector<ValuePlace> MakePlaces() {
         unshown.spans.push_back({Span::In::Party, record + (offset), field::name##Size});                   \
     } else {                                                                                                \
         places.push_back(                                                                                   \
-            {{Difference::Kind::Field, member, #name, 0, 0, 0}, {{Span::In::Party, record + (offset), field::name##Size}}}); \
+            {{Difference::Kind::Field, member, Field::name, 0, 0, 0}, {{Span::In::Party, record + (offset), field::name##Size}}}); \
     }
         QUILTMERE_RECORD_FIELDS(QUILTMERE_FIELD_PLACE)
 #undef QUILTMERE_FIELD_PLACE

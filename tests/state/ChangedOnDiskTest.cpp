@@ -53,13 +53,14 @@ TEST_P(ChangedOnDisk, StopsTheSaveOnlyForTheRegionsOrAnotherFile) {
     std::optional<SeenFile> seen;
     ASSERT_TRUE(LoadState(disk, kPath, data, seen));
     data.Chars(1).HPL = 999;
+    data.Money = 5;
     const PartyData edited = data;
 
     GetParam().write(disk, original);
     const Bytes theirs = disk.BytesAt(kPath);
     const std::size_t writesBefore = disk.Writes().size();
 
-    const FileOutcome stopped = SaveState(disk, kPath, data, 5, seen, IfChanged::Stop);
+    const FileOutcome stopped = SaveState(disk, kPath, data, seen, IfChanged::Stop);
     if (!GetParam().stops) {
         EXPECT_TRUE(stopped) << stopped;
         return;
@@ -70,9 +71,9 @@ TEST_P(ChangedOnDisk, StopsTheSaveOnlyForTheRegionsOrAnotherFile) {
     EXPECT_EQ(disk.BytesAt(kPath), theirs);
     EXPECT_EQ(data, edited);
 
-    ASSERT_TRUE(SaveState(disk, kPath, data, 5, seen, IfChanged::Overwrite));
+    ASSERT_TRUE(SaveState(disk, kPath, data, seen, IfChanged::Overwrite));
     EXPECT_EQ(test::RecordIn(disk.BytesAt(kPath), 1).HPL, 999);
-    EXPECT_TRUE(SaveState(disk, kPath, data, 5, seen, IfChanged::Stop)) << "the save is what was seen last";
+    EXPECT_TRUE(SaveState(disk, kPath, data, seen, IfChanged::Stop)) << "the save is what was seen last";
 }
 
 INSTANTIATE_TEST_SUITE_P(StateFile, ChangedOnDisk, testing::ValuesIn(kOtherWrites),

@@ -37,10 +37,11 @@ using test::RegionsIn;
 using Kind = Difference::Kind;
 
 // The character page's reading order, top to bottom and left to right.
-constexpr std::array<std::string_view, 27> kPageOrder = {
-    "HPL",  "HPR",  "MPL",  "MPR",  "Status", "PwrL", "PwrR",      "SoulL",    "SoulR",
-    "MDefL", "MDefR", "AglL", "AglR", "M_PL",   "M_PR", "Atk",       "VitL",     "VitR",
-    "HitL", "HitR", "Def",  "IntL", "IntR",   "EvdL", "EvdR",      "HeldItem1", "HeldItem2"};
+constexpr std::array<Field, 27> kPageOrder = {
+    Field::HPL,  Field::HPR,  Field::MPL,  Field::MPR,  Field::Status, Field::PwrL,      Field::PwrR,
+    Field::SoulL, Field::SoulR, Field::MDefL, Field::MDefR, Field::AglL,   Field::AglR,      Field::M_PL,
+    Field::M_PR, Field::Atk,  Field::VitL, Field::VitR, Field::HitL,   Field::HitR,      Field::Def,
+    Field::IntL, Field::IntR, Field::EvdL, Field::EvdR, Field::HeldItem1, Field::HeldItem2};
 
 // The choices between the other file and the window, as the window lists
 // them.
@@ -55,13 +56,13 @@ std::size_t InRecord(int member, std::size_t offset) { return kPartyOffset + (me
 // The window's bytes: a varied file with the money 123456.
 Bytes Here() {
     Bytes here = test::MakeStateBytes(600, 4);
-    std::ranges::copy(MoneyBytes(123'456), here.begin() + kMoneyOffset);
+    std::ranges::copy(MoneyToBytes(123'456), here.begin() + kMoneyOffset);
     return here;
 }
 
 std::string Describe(const Difference& d) {
     return "kind " + std::to_string(int(d.kind)) + ", member " + std::to_string(d.member) + ", field " +
-           std::string(d.field) + ", slot " + std::to_string(d.slot) + ", " + std::to_string(d.inFile) +
+           std::string(FieldName(d.field)) + ", slot " + std::to_string(d.slot) + ", " + std::to_string(d.inFile) +
            " there, " + std::to_string(d.here) + " here";
 }
 
@@ -93,11 +94,11 @@ const Case kCases[] = {
     {"the_same_values", [](Bytes&) {}, [](const Bytes&, const Bytes&) { return std::vector<Difference>{}; }},
     {"one_value_differs", [](Bytes& b) { b[InRecord(2, field::Def)] = 250; },
      [](const Bytes& h, const Bytes&) {
-         return std::vector<Difference>{{Kind::Field, 2, "Def", 0, 250, RecordIn(h, 2).Def}};
+         return std::vector<Difference>{{Kind::Field, 2, Field::Def, 0, 250, RecordIn(h, 2).Def}};
      }},
     {"a_word_whose_high_byte_differs", [](Bytes& b) { b[InRecord(3, field::HPR) + 1] ^= 0x40; },
      [](const Bytes& h, const Bytes& t) {
-         return std::vector<Difference>{{Kind::Field, 3, "HPR", 0, RecordIn(t, 3).HPR, RecordIn(h, 3).HPR}};
+         return std::vector<Difference>{{Kind::Field, 3, Field::HPR, 0, RecordIn(t, 3).HPR, RecordIn(h, 3).HPR}};
      }},
     {"unshown_bytes_are_one_value_per_member",
      [](Bytes& b) {
@@ -112,10 +113,10 @@ const Case kCases[] = {
     {"the_money_by_its_high_byte_alone", [](Bytes& b) { b[kMoneyOffset + 2] ^= 0x10; },
      [](const Bytes&, const Bytes& t) {
          return std::vector<Difference>{
-             {Kind::Money, 0, {}, 0, JoinMoney(WordToUnsigned(ReadInt16LE(t, kMoneyOffset)), t[kMoneyOffset + 2]),
+             {Kind::Money, 0, {}, 0, ReadUInt16LE(t, kMoneyOffset) + 65536 * t[kMoneyOffset + 2],
               123'456}};
      }},
-    {"the_money_in_all_three_bytes", [](Bytes& b) { std::ranges::copy(MoneyBytes(16'777'215), b.begin() + kMoneyOffset); },
+    {"the_money_in_all_three_bytes", [](Bytes& b) { std::ranges::copy(MoneyToBytes(16'777'215), b.begin() + kMoneyOffset); },
      [](const Bytes&, const Bytes&) { return std::vector<Difference>{{Kind::Money, 0, {}, 0, 16'777'215, 123'456}}; }},
     {"inventory_slots", [](Bytes& b) { b[kInventoryOffset + 31] ^= 0x81; b[kInventoryOffset + 4] ^= 1; },
      [](const Bytes& h, const Bytes& t) {
@@ -137,13 +138,13 @@ const Case kCases[] = {
      [](const Bytes& h, const Bytes& t) {
          const CharRecord m1h = RecordIn(h, 1), m1t = RecordIn(t, 1);
          return std::vector<Difference>{
-             {Kind::Field, 1, "HPL", 0, m1t.HPL, m1h.HPL},
-             {Kind::Field, 1, "Status", 0, m1t.Status, m1h.Status},
-             {Kind::Field, 1, "MDefR", 0, m1t.MDefR, m1h.MDefR},
-             {Kind::Field, 1, "Def", 0, m1t.Def, m1h.Def},
-             {Kind::Field, 1, "HeldItem2", 0, m1t.HeldItem2, m1h.HeldItem2},
+             {Kind::Field, 1, Field::HPL, 0, m1t.HPL, m1h.HPL},
+             {Kind::Field, 1, Field::Status, 0, m1t.Status, m1h.Status},
+             {Kind::Field, 1, Field::MDefR, 0, m1t.MDefR, m1h.MDefR},
+             {Kind::Field, 1, Field::Def, 0, m1t.Def, m1h.Def},
+             {Kind::Field, 1, Field::HeldItem2, 0, m1t.HeldItem2, m1h.HeldItem2},
              {Kind::Unshown, 1, {}, 0, 0, 0},
-             {Kind::Field, 2, "Atk", 0, RecordIn(t, 2).Atk, RecordIn(h, 2).Atk},
+             {Kind::Field, 2, Field::Atk, 0, RecordIn(t, 2).Atk, RecordIn(h, 2).Atk},
              {Kind::Slot, 0, {}, 3, t[kInventoryOffset + 2], h[kInventoryOffset + 2]},
              {Kind::Money, 0, {}, 0, 123'456 ^ 1, 123'456}};
      }},
@@ -200,16 +201,16 @@ TEST(Comparison, TakesDefAndTheMoneyAndNothingElse) {
     there[InRecord(2, field::Def)] = 97;
     there[InRecord(1, field::Unknown1)] ^= 1;
     there[kInventoryOffset] ^= 1;
-    std::ranges::copy(MoneyBytes(654'321), there.begin() + kMoneyOffset);
+    std::ranges::copy(MoneyToBytes(654'321), there.begin() + kMoneyOffset);
     std::vector<ValueChoice> choices = Compared(RegionsIn(there), RegionsIn(here));
     ASSERT_EQ(choices.size(), 6u);
     for (ValueChoice& c : choices) {
-        c.take = (c.row.difference.kind == Kind::Field && c.row.difference.member == 1 && c.row.difference.field == "Def") ||
+        c.take = (c.row.difference.kind == Kind::Field && c.row.difference.member == 1 && c.row.difference.field == Field::Def) ||
                  c.row.difference.kind == Kind::Money;
     }
     Bytes want = here;
     want[InRecord(1, field::Def)] = 99;
-    std::ranges::copy(MoneyBytes(654'321), want.begin() + kMoneyOffset);
+    std::ranges::copy(MoneyToBytes(654'321), want.begin() + kMoneyOffset);
     EXPECT_EQ(ApplyChoices(RegionsIn(there), RegionsIn(here), choices), RegionsIn(want));
 }
 

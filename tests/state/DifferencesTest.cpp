@@ -36,25 +36,25 @@ void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 const Case kCases[] = {
     {"nothing", [](Bytes&) {}, [](const Bytes&) { return std::vector<Difference>{}; }},
     {"byte_field_of_member_2", [](Bytes& b) { b[InRecord(2, field::Atk)] = 200; },
-     [](const Bytes& f) { return std::vector<Difference>{{Kind::Field, 2, "Atk", 0, RecordIn(f, 2).Atk, 200}}; }},
+     [](const Bytes& f) { return std::vector<Difference>{{Kind::Field, 2, Field::Atk, 0, RecordIn(f, 2).Atk, 200}}; }},
     {"signed_word_field", [](Bytes& b) { WriteInt16LE(b, InRecord(1, field::HPR), -2); },
-     [](const Bytes& f) { return std::vector<Difference>{{Kind::Field, 1, "HPR", 0, RecordIn(f, 1).HPR, -2}}; }},
+     [](const Bytes& f) { return std::vector<Difference>{{Kind::Field, 1, Field::HPR, 0, RecordIn(f, 1).HPR, -2}}; }},
     {"high_byte_of_a_word", [](Bytes& b) { b[InRecord(3, field::MPL) + 1] ^= 0x01; },
      [](const Bytes& f) {
          Bytes h = f;
          h[InRecord(3, field::MPL) + 1] ^= 0x01;
-         return std::vector<Difference>{{Kind::Field, 3, "MPL", 0, RecordIn(f, 3).MPL, RecordIn(h, 3).MPL}};
+         return std::vector<Difference>{{Kind::Field, 3, Field::MPL, 0, RecordIn(f, 3).MPL, RecordIn(h, 3).MPL}};
      }},
     {"held_item_and_status", [](Bytes& b) { b[InRecord(4, field::HeldItem2)] = 23; b[InRecord(4, field::Status)] = 7; },
      [](const Bytes& f) {
-         return std::vector<Difference>{{Kind::Field, 4, "Status", 0, RecordIn(f, 4).Status, 7},
-                                        {Kind::Field, 4, "HeldItem2", 0, RecordIn(f, 4).HeldItem2, 23}};
+         return std::vector<Difference>{{Kind::Field, 4, Field::Status, 0, RecordIn(f, 4).Status, 7},
+                                        {Kind::Field, 4, Field::HeldItem2, 0, RecordIn(f, 4).HeldItem2, 23}};
      }},
     {"unshown_bytes_count_once", [](Bytes& b) { b[InRecord(3, field::Unknown1)] ^= 1; b[InRecord(3, field::Tail) + 18] ^= 1; },
      [](const Bytes&) { return std::vector<Difference>{{Kind::Unshown, 3, {}, 0, 0, 0}}; }},
     {"last_slot", [](Bytes& b) { b[kInventoryOffset + 31] = 24; },
      [](const Bytes& f) { return std::vector<Difference>{{Kind::Slot, 0, {}, 32, f[kInventoryOffset + 31], 24}}; }},
-    {"money", [](Bytes& b) { std::ranges::copy(MoneyBytes(16'777'215), b.begin() + kMoneyOffset); },
+    {"money", [](Bytes& b) { std::ranges::copy(MoneyToBytes(16'777'215), b.begin() + kMoneyOffset); },
      [](const Bytes&) { return std::vector<Difference>{{Kind::Money, 0, {}, 0, 123'456, 16'777'215}}; }},
     {"members_then_slots_then_money",
      [](Bytes& b) {
@@ -64,8 +64,8 @@ const Case kCases[] = {
          b[InRecord(1, field::MDefR)] ^= 1;
      },
      [](const Bytes& f) {
-         return std::vector<Difference>{{Kind::Field, 1, "MDefR", 0, RecordIn(f, 1).MDefR, RecordIn(f, 1).MDefR ^ 1},
-                                        {Kind::Field, 4, "Def", 0, RecordIn(f, 4).Def, RecordIn(f, 4).Def ^ 1},
+         return std::vector<Difference>{{Kind::Field, 1, Field::MDefR, 0, RecordIn(f, 1).MDefR, RecordIn(f, 1).MDefR ^ 1},
+                                        {Kind::Field, 4, Field::Def, 0, RecordIn(f, 4).Def, RecordIn(f, 4).Def ^ 1},
                                         {Kind::Slot, 0, {}, 1, f[kInventoryOffset], f[kInventoryOffset] ^ 1},
                                         {Kind::Money, 0, {}, 0, 123'456, 123'456 ^ 1}};
      }},
@@ -77,7 +77,7 @@ class Differing : public testing::TestWithParam<Case> {};
 
 TEST_P(Differing, NamesEachFieldWithBothValues) {
     Bytes file = test::MakeStateBytes(600, 9);
-    std::ranges::copy(MoneyBytes(123'456), file.begin() + kMoneyOffset);
+    std::ranges::copy(MoneyToBytes(123'456), file.begin() + kMoneyOffset);
     Bytes here = file;
     GetParam().change(here);
     const std::vector<Difference> got = Differences(RegionsIn(file), RegionsIn(here));
@@ -85,7 +85,7 @@ TEST_P(Differing, NamesEachFieldWithBothValues) {
     ASSERT_EQ(got.size(), want.size());
     for (std::size_t i = 0; i < want.size(); ++i) {
         EXPECT_EQ(got[i], want[i]) << "difference " << i << ": kind " << int(got[i].kind) << ", member "
-                                   << got[i].member << ", field " << got[i].field << ", slot " << got[i].slot
+                                   << got[i].member << ", field " << FieldName(got[i].field) << ", slot " << got[i].slot
                                    << ", " << got[i].inFile << " in the file, " << got[i].here << " here";
     }
 }

@@ -134,13 +134,14 @@ TEST_P(FaultBetweenLoadAndSave, SaveIsRefusedAndChangesNothing) {
     PartyData data;
     ASSERT_TRUE(LoadState(file, data));
     data = test::Marked(data);  // some edits
+    data.Money = 4321;
     const PartyData before = data;
 
     const Changed changed = change.apply(file, original);
     if (!changed.cannot.empty()) GTEST_SKIP() << changed.cannot;
     ASSERT_EQ(Observe(file), changed.after) << "the change itself";
 
-    const FileOutcome outcome = SaveState(file, data, 4321);
+    const FileOutcome outcome = SaveState(file, data);
     EXPECT_EQ(outcome.result, FileOutcome::Result::Refused) << outcome;
     EXPECT_EQ(outcome.failure.step, change.step) << outcome;
     EXPECT_EQ(outcome.failure.kind, change.kind) << outcome;

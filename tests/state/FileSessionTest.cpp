@@ -29,7 +29,7 @@ void PutWord(Regions& r, std::size_t at, std::uint16_t v) {
 }
 
 void PutMoney(Regions& r, std::int32_t money) {
-    const auto bytes = MoneyBytes(money);
+    const auto bytes = MoneyToBytes(static_cast<std::uint32_t>(money));
     std::ranges::copy(bytes, r.money.begin());
 }
 
@@ -151,10 +151,12 @@ protected:
                 here.party[InRecord(2, field::Atk)] ^= 0x40;
                 session.Pasted(2);
                 break;
-            case UndoAll:
+            case UndoAll: {
+                const Regions before = here;
                 here = taken;
                 session.Holds(here);
-                return Do(session.HistoryMoved());
+                return Do(session.HistoryMoved(before));
+            }
             case Keep: session.Keep(); return Action::Nothing;
             case Save:
                 contents["saved"] = here;

@@ -168,7 +168,7 @@ TEST_P(PathKind, IsRefusedPromptlyAndNothingIsCreated) {
         EXPECT_EQ(data, test::Marked()) << what << " leaves the data alone";
     };
     refused("the load", [&](PartyData& data) { return LoadState(made.path, data); });
-    refused("the save", [&](PartyData& data) { return SaveState(made.path, data, 100); });
+    refused("the save", [&](PartyData& data) { return SaveState(made.path, data); });
     EXPECT_EQ(Listing(dir), before) << "nothing is created";
 }
 
@@ -188,7 +188,8 @@ TEST(StateFileLink, ALinkToAStateFileWorksAndStaysALink) {
     PartyData data;
     ASSERT_TRUE(LoadState(link, data));
     data.Items(32) = 201;
-    const FileOutcome saved = SaveState(link, data, 66);
+    data.Money = 66;
+    const FileOutcome saved = SaveState(link, data);
     ASSERT_TRUE(saved) << saved;
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(fs::read_symlink(link), target);

@@ -29,7 +29,7 @@ using test::PlannedFault;
 using Result = FileOutcome::Result;
 
 const std::filesystem::path kPath = "slot.st0";
-constexpr double kMoney = 4321;  // stored as E1 10 00
+constexpr std::uint32_t kMoney = 4321;  // stored as E1 10 00
 const Bytes kOther = test::MakeStateBytes(1024, 99);  // a file another program puts in the file's place
 
 // How the file ends: as it was, as the save would have left it, as it was
@@ -160,6 +160,7 @@ TEST_P(SaveFault, FileAsBeforeEditsKeptStepNamed) {
     ASSERT_TRUE(LoadState(disk, kPath, data, seen));
     data.Chars(2).Atk = static_cast<std::uint8_t>(data.Chars(2).Atk + 1);
     data.Items(5) = static_cast<std::uint8_t>(data.Items(5) + 1);
+    data.Money = kMoney;
     const PartyData edited = data;
     const std::optional<SeenFile> seenBefore = seen;
 
@@ -172,7 +173,7 @@ TEST_P(SaveFault, FileAsBeforeEditsKeptStepNamed) {
 
     test::FaultyFiles faulty(disk, c.plan);
     if (c.meanwhile) c.meanwhile(disk);
-    const FileOutcome outcome = SaveState(faulty, kPath, data, kMoney, seen, IfChanged::Stop);
+    const FileOutcome outcome = SaveState(faulty, kPath, data, seen, IfChanged::Stop);
 
     EXPECT_EQ(outcome.result, c.result) << outcome;
     EXPECT_EQ(outcome.failure, c.failure) << outcome;
@@ -185,7 +186,7 @@ TEST_P(SaveFault, FileAsBeforeEditsKeptStepNamed) {
     if (c.result == Result::Done) {
         EXPECT_EQ(data.Chars(2), edited.Chars(2));
         EXPECT_EQ(data.items, edited.items);
-        EXPECT_EQ(data.MoneyLow, 4321);
+        EXPECT_EQ(data.Money, kMoney);
         return;
     }
     EXPECT_EQ(data, edited) << "the edits stay in memory";

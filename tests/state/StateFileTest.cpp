@@ -19,8 +19,6 @@ using test::MakeStateBytes;
 using test::ReadBytes;
 using test::ScratchDir;
 
-double ShownMoney(const PartyData& data) { return ReadLeadingNumber(MoneyText(data.MoneyLow, data.MoneyHigh)); }
-
 TEST(StateFile, LoadReadsTheThreeRegions) {
     ScratchDir dir;
     Bytes bytes(600, 0);
@@ -38,7 +36,7 @@ TEST(StateFile, LoadReadsTheThreeRegions) {
     for (int member : {1, 3, 4}) EXPECT_EQ(data.Chars(member), CharRecord{}) << "member " << member;
     EXPECT_EQ(data.Items(1), 16);
     EXPECT_EQ(data.Items(32), 24);
-    EXPECT_EQ(MoneyText(data.MoneyLow, data.MoneyHigh), "9999999");
+    EXPECT_EQ(MoneyText(data.Money), "9999999");
     EXPECT_EQ(data.CurChar, 2) << "a load does not change the member on display";
 }
 
@@ -48,7 +46,7 @@ TEST(StateFile, SavingWithoutEditsLeavesTheFileIdentical) {
     const fs::path file = dir.File("round.st1", original);
     PartyData data;
     ASSERT_TRUE(LoadState(file, data));
-    ASSERT_TRUE(SaveState(file, data, ShownMoney(data)));
+    ASSERT_TRUE(SaveState(file, data));
     EXPECT_EQ(ReadBytes(file), original);
 }
 
@@ -104,15 +102,16 @@ TEST(StateFile, SaveWritesEditsAtTheirOffsetsAndNothingElse) {
         expected[95 + slot] = static_cast<std::uint8_t>(200 + slot);
     }
     expected[28] = 0x7F, expected[29] = 0x96, expected[30] = 0x98;  // 9999999, low byte first
+    edited.Money = 9999999;
     const PartyData wanted = edited;
 
-    ASSERT_TRUE(SaveState(file, edited, 9999999));
+    ASSERT_TRUE(SaveState(file, edited));
     EXPECT_EQ(test::Differences(ReadBytes(file), expected), "");
 
     // The save reloads what it wrote: the edits, and the money as stored.
     for (int m = 1; m <= 4; ++m) EXPECT_EQ(edited.Chars(m), wanted.Chars(m)) << "member " << m;
     EXPECT_EQ(edited.items, wanted.items);
-    EXPECT_EQ(MoneyText(edited.MoneyLow, edited.MoneyHigh), "9999999");
+    EXPECT_EQ(MoneyText(edited.Money), "9999999");
 }
 
 TEST(StateFile, SaveReloadsTheStoredMoney) {
@@ -120,8 +119,9 @@ TEST(StateFile, SaveReloadsTheStoredMoney) {
     const fs::path file = dir.File("money.st3", Bytes(529, 0xEE));
     PartyData data;
     ASSERT_TRUE(LoadState(file, data));
-    ASSERT_TRUE(SaveState(file, data, ReadLeadingNumber("0012")));
-    EXPECT_EQ(MoneyText(data.MoneyLow, data.MoneyHigh), "12");
+    data.Money = MoneyFromNumber(ReadLeadingNumber("0012"));
+    ASSERT_TRUE(SaveState(file, data));
+    EXPECT_EQ(MoneyText(data.Money), "12");
     const Bytes saved = ReadBytes(file);
     EXPECT_EQ(saved[28], 12);
     EXPECT_EQ(saved[29], 0);
@@ -156,7 +156,7 @@ struct Task {
 
 const Task kTasks[] = {
     {"load", [](const fs::path& file, PartyData& data) { return LoadState(file, data); }},
-    {"save", [](const fs::path& file, PartyData& data) { return SaveState(file, data, 500); }},
+    {"save", [](const fs::path& file, PartyData& data) { return SaveState(file, data); }},
 };
 
 class UnfitFile : public testing::TestWithParam<std::tuple<Unfit, Task>> {};
@@ -198,7 +198,7 @@ TEST(StateFile, AFileCutShortWhileItIsReadIsRefused) {
         disk.BeforeNextRead([&] { disk.Overwrite(path, cut); });
         PartyData data = test::Marked();
         std::optional<SeenFile> seen;
-        const FileOutcome outcome = save ? SaveState(disk, path, data, 500, seen, IfChanged::Overwrite)
+        const FileOutcome outcome = save ? SaveState(disk, path, data, seen, IfChanged::Overwrite)
                                          : LoadState(disk, path, data, seen);
         const char* what = save ? "the save" : "the load";
         EXPECT_EQ(outcome.result, FileOutcome::Result::Refused) << what << ": " << outcome;

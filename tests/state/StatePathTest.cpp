@@ -42,8 +42,9 @@ TEST_P(StatePath, LoadAndSaveUseExactlyThatFile) {
     ASSERT_TRUE(LoadState(file, data));
     data.Chars(3).MPR = -300;
     data.Items(32) = 200;
+    data.Money = 777;
     const PartyData edited = data;
-    const FileOutcome saved = SaveState(file, data, 777);
+    const FileOutcome saved = SaveState(file, data);
     ASSERT_TRUE(saved) << saved;
 
     const Bytes after = test::ReadBytes(file);
@@ -57,7 +58,7 @@ TEST_P(StatePath, LoadAndSaveUseExactlyThatFile) {
     ASSERT_TRUE(LoadState(file, reread));
     EXPECT_EQ(reread.Chars(3), edited.Chars(3));
     EXPECT_EQ(reread.Items(32), 200);
-    EXPECT_EQ(MoneyText(reread.MoneyLow, reread.MoneyHigh), "777");
+    EXPECT_EQ(MoneyText(reread.Money), "777");
     EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), fs::directory_iterator()), 1)
         << "a save makes no other file";
 }

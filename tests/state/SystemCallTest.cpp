@@ -46,6 +46,7 @@ Edited LoadAndEdit(const fs::path& file) {
     EXPECT_TRUE(LoadState(file, e.data));
     e.data.Chars(3).Def = static_cast<std::uint8_t>(e.data.Chars(3).Def + 1);
     e.data.Items(9) = static_cast<std::uint8_t>(e.data.Items(9) + 1);
+    e.data.Money = 100;
     e.saved = e.original;
     e.saved[kPartyOffset + 2 * kRecordSize + 44] = e.data.Chars(3).Def;
     e.saved[kInventoryOffset + 8] = e.data.Items(9);
@@ -58,7 +59,7 @@ TEST(SystemCalls, ASaveReadsWritesSyncsReadsBackAndCloses) {
     const fs::path file = dir.path() / "slot.st0";
     Edited e = LoadAndEdit(file);
     SystemCallWatch watch(file);
-    const FileOutcome outcome = SaveState(file, e.data, 100);
+    const FileOutcome outcome = SaveState(file, e.data);
     ASSERT_TRUE(outcome) << outcome;
     using C = SystemCall;
     EXPECT_EQ(watch.Calls(), (std::vector<C>{C::Read, C::Write, C::Write, C::Write, C::Sync, C::Read, C::Close}));
@@ -111,7 +112,7 @@ TEST_P(SystemCallFault, IsReportedInTheSystemsWordsAndTheFilePutBack) {
     const PartyData edited = e.data;
     SystemCallWatch watch(file);
     watch.Fail(f.call, f.nth, f.error);
-    const FileOutcome outcome = SaveState(file, e.data, 100);
+    const FileOutcome outcome = SaveState(file, e.data);
 
     EXPECT_EQ(outcome.result, f.result) << outcome;
     if (f.result == Result::Done) {

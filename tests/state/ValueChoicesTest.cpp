@@ -40,7 +40,7 @@ TEST(ValueChoices, StartAsMergeWouldAndApplyToWhatMergeMakes) {
     ASSERT_EQ(choices.size(), 5u);
     for (const ValueChoice& c : choices) {
         EXPECT_EQ(c.take, !c.row.edited && !c.row.conflict);
-        const bool mine = c.row.difference.field == "Atk" || c.row.difference.kind == Difference::Kind::Money;
+        const bool mine = c.row.difference.field == Field::Atk || c.row.difference.kind == Difference::Kind::Money;
         EXPECT_EQ(c.row.edited, mine);
     }
     EXPECT_EQ(ApplyChoices(RegionsIn(s.file), RegionsIn(s.here), choices),
@@ -57,7 +57,7 @@ TEST(ValueChoices, ApplyTakesExactlyTheCheckedValues) {
     Bytes want = s.here;
     for (ValueChoice& c : choices) {
         const Difference& d = c.row.difference;
-        if (d.field == "Atk" || d.kind == Difference::Kind::Unshown) c.take = true;
+        if (d.field == Field::Atk || d.kind == Difference::Kind::Unshown) c.take = true;
     }
     want[InRecord(1, field::Atk)] = s.file[InRecord(1, field::Atk)];
     want[InRecord(3, field::Unknown1)] = s.file[InRecord(3, field::Unknown1)];
@@ -79,12 +79,12 @@ TEST(ValueChoices, FollowTheReadingOrder) {
     auto choices = ChoicesBetween(RegionsIn(a), RegionsIn(b));
     // Member 1's page, top to bottom and left to right, as a window might
     // name its fields.
-    constexpr std::array<std::string_view, 4> order{"HPR", "MDefL", "Def", "HPL"};
+    constexpr std::array<Field, 4> order{Field::HPR, Field::MDefL, Field::Def, Field::HPL};
     SortInReadingOrder(choices, order);
     std::vector<std::string> got;
     for (const ValueChoice& c : choices) {
         const Difference& d = c.row.difference;
-        got.push_back(std::to_string(d.member) + ":" + std::string(d.field) + ":" + std::to_string(d.slot) + ":" +
+        got.push_back(std::to_string(d.member) + ":" + std::string(d.kind == Difference::Kind::Field ? FieldName(d.field) : "") + ":" + std::to_string(d.slot) + ":" +
                       std::to_string(static_cast<int>(d.kind)));
     }
     EXPECT_EQ(got, (std::vector<std::string>{"1:HPR:0:0", "1:MDefL:0:0", "1:Def:0:0", "1::0:1", "2:HPL:0:0", "0::5:2",

@@ -43,6 +43,7 @@ public:
     void AfterNextClose(std::function<void()> change) { afterClose_ = std::move(change); }
 
     const Bytes& BytesAt(const std::filesystem::path& path) const { return entries_.at(path)->bytes; }
+    bool Exists(const std::filesystem::path& path) const { return entries_.contains(path); }
     const std::vector<WriteSpan>& Writes() const { return writes_; }
     // Handles opened and not yet closed.
     int OpenHandles() const { return openHandles_; }

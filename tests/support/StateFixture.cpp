@@ -34,8 +34,7 @@ PartyData Marked(PartyData data) {
     data.Chars(2).Atk = static_cast<std::uint8_t>(data.Chars(2).Atk + 77);
     data.Chars(4).HPR = static_cast<std::int16_t>(data.Chars(4).HPR ^ 0x4D2);
     data.Items(32) = static_cast<std::uint8_t>(data.Items(32) + 24);
-    data.MoneyLow = static_cast<std::int16_t>(data.MoneyLow ^ 5);
-    data.MoneyHigh = static_cast<std::uint8_t>(data.MoneyHigh ^ 9);
+    data.Money ^= 5 | 9 << 16;  // the low word and the high byte
     return data;
 }
 

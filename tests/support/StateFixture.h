@@ -24,7 +24,7 @@ void WriteBytes(const std::filesystem::path& path, const Bytes& bytes);
 
 // `data` with marks that no fixture file holds in those places (a member on
 // display, a field of two members, an unnamed record byte, an inventory
-// slot, both money fields): what the editor holds after some edits, and
+// slot, the money): what the editor holds after some edits, and
 // what shows that a refused load or save left the data alone.
 PartyData Marked(PartyData data = {});
 

@@ -91,7 +91,7 @@ protected:
         theirs[RecordAt(2) + kHPL + 1] = 0x08;
         theirs[RecordAt(2) + kDef] = 98;
         theirs[SlotAt(5)] = 24;
-        const auto money = MoneyBytes(654'321);
+        const auto money = MoneyToBytes(654'321);
         std::copy(money.begin(), money.end(), theirs.begin() + 28);
         theirs[600] ^= 0xFF;  // outside the regions: no difference
         other = dir.File("before the boss.st1", theirs);
@@ -165,14 +165,14 @@ TEST_F(CompareWith, ListsTheValuesThatDifferUncheckedInTheWindowsReadingOrder) {
     EXPECT_EQ(headers, (QStringList{"Value", "In before the boss.st1", "In the Window"}));
     EXPECT_TRUE(note.contains("before the boss.st1") && note.contains("slot0.st0")) << note.toStdString();
     EXPECT_EQ(rows, (std::vector<std::string>{
-                        "MDef (left), Chr #1|200|28",
-                        "Atk, Chr #1|24|77",
-                        "Def, Chr #1|99|25",
+                        "MDef (left) of Chr #1|200|28",
+                        "Atk of Chr #1|24|77",
+                        "Def of Chr #1|99|25",
                         // How many bytes differ, where in the record, and each side's.
-                        "Bytes the window does not show, Chr #1|1 byte at 1: " + Hex(theirs[RecordAt(1) + kUnshown]) +
+                        "Bytes of Chr #1 the window does not show|1 byte at 1: " + Hex(theirs[RecordAt(1) + kUnshown]) +
                             "|1 byte at 1: " + Hex(original[RecordAt(1) + kUnshown]),
-                        "HP (left), Chr #2|2105|200",
-                        "Def, Chr #2|98|35",
+                        "HP (left) of Chr #2|2105|200",
+                        "Def of Chr #2|98|35",
                         "Item #5|24-Elixer|45-Mirror",
                         "Money|654321|123456",
                     }));

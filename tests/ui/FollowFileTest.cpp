@@ -130,7 +130,7 @@ TEST_F(FollowFile, WithEditsShowsABarThatKeepsTheFocusAndListsWhatDiffers) {
 
     ASSERT_TRUE(Eventually([&] { return Notice() != nullptr; })) << "the bar comes up";
     EXPECT_EQ(NoticeText(), "Another program, most often the emulator, changed follow.st1: 2 values changed there. "
-                            "Merge keeps your edit. After Keep My Edits, Save would write 3 values over the file's.");
+                            "Merge keeps your edit. After Keep My Edits, saving would overwrite 3 values in the file.");
     EXPECT_EQ(Notice()->window(), &editor.window()) << "inside the editor's window";
     EXPECT_EQ(QApplication::activeWindow(), &editor.window()) << "the editor stays the active window";
     EXPECT_EQ(QApplication::focusWidget(), box) << "the box being typed into keeps the focus";
@@ -159,7 +159,7 @@ TEST_F(FollowFile, WithEditsShowsABarThatKeepsTheFocusAndListsWhatDiffers) {
             QTest::keyClick(table, Qt::Key_Escape);
         });
     ASSERT_TRUE(listed);
-    EXPECT_EQ(rows, (std::vector<std::string>{"HP (right), Chr #2|3333|1002||", "Atk, Chr #2|34|77||",
+    EXPECT_EQ(rows, (std::vector<std::string>{"HP (right) of Chr #2|3333|1002||", "Atk of Chr #2|34|77||",
                                               "Item #5|99-Mithril|45-Mirror||"}));
     EXPECT_EQ(editor.window().focusWidget(), box) << "the box keeps the focus in the window";
 
@@ -201,7 +201,7 @@ TEST_F(FollowFile, KeepAsksNotAgainForTheSameContentsOnlyForAFurtherChange) {
     });
     ASSERT_TRUE(asked);
     EXPECT_TRUE(question.contains("3 values differ")) << question.toStdString();
-    EXPECT_TRUE(question.contains("Chr #1 Atk: 24 in the file, 77 here")) << question.toStdString();
+    EXPECT_TRUE(question.contains("Atk of Chr #1: 24 in the file, 77 here")) << question.toStdString();
     EXPECT_TRUE(question.contains("Item #5: 99-Mithril in the file, 45-Mirror here")) << question.toStdString();
     EXPECT_TRUE(question.contains("Item #6: 98-Battle in the file, 46-Hellfire here")) << question.toStdString();
 }

@@ -55,7 +55,7 @@ void FirstCharacterSelected(QLineEdit* box) {
     QTest::keyClick(box, Qt::Key_Right, Qt::ShiftModifier);
 }
 void Money(Bytes& bytes, std::uint32_t value) {
-    const auto money = MoneyBytes(value);
+    const auto money = MoneyToBytes(value);
     std::copy(money.begin(), money.end(), bytes.begin() + kMoneyOffset);
 }
 

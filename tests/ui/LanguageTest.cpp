@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QAbstractFileIconProvider>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -23,6 +24,7 @@
 #include <QTest>
 #include <QTextLayout>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
@@ -30,7 +32,8 @@
 #include "EditorDriver.h"
 #include "Language.h"
 #include "Merge.h"
-#include "Messages.h"
+#include "FileWords.h"
+#include "NoticeWords.h"
 #include "PartyFile.h"
 #include "QtPath.h"
 #include "StateFixture.h"
@@ -84,7 +87,7 @@ TEST(SystemLanguage, IsTheOneTheEnvironmentNames) {
     if (expected == QLatin1String("en")) {
         EXPECT_EQ(file, "&File");
     } else {
-        EXPECT_EQ(file, QCoreApplication::translate("quiltmere::EditorWindow", "&File"));
+        EXPECT_EQ(file, QCoreApplication::translate("MenuWords", "&File"));
         EXPECT_NE(file, "&File");
     }
 }
@@ -100,13 +103,19 @@ struct Words {
     const char* copyEntry;     // a box's context menu
     const char* okButton;      // a message box's
     const char* loadFailed;    // how the window's warning begins
+    const char* folderType;    // the Open dialog's type of a folder, from the window's catalogue
+    const char* windowsType;   // the same where Windows calls it a file folder
+    const char* detailsButton; // Qt's button in the save's question, as the question names it
 };
 
 const Words kWords[] = {
-    {"de", "&Datei", "Gesund", "&Öffnen", "Abbrechen", "&Kopieren", "OK", "„"},
-    {"es", "&Archivo", "Sano", "&Abrir", "Cancelar", "&Copiar", "Aceptar", "No se pudo cargar «"},
-    {"fr", "&Fichier", "Sain", "&Ouvrir", "Annuler", "Cop&ier", "OK", "Impossible de charger «"},
-    {"ja", "ファイル(&F)", "異常なし", "開く(&O)", "キャンセル", "コピー(&C)", "OK", "「"},
+    {"de", "&Datei", "Gesund", "&Öffnen", "Abbrechen", "&Kopieren", "OK", "„", "Ordner", "Ordner", "„Details einblenden“"},
+    {"es", "&Archivo", "Sano", "&Abrir", "Cancelar", "&Copiar", "Aceptar", "No se pudo cargar «", "Carpeta",
+     "Carpeta de archivos", "«Mostrar los detalles»"},
+    {"fr", "&Fichier", "Sain", "&Ouvrir", "Annuler", "Cop&ier", "OK", "Impossible de charger «", "Dossier",
+     "Dossier de fichiers", "«\u00a0Montrer les détails\u00a0»"},
+    {"ja", "ファイル(&F)", "異常なし", "開く(&O)", "キャンセル", "コピー(&C)", "OK", "「", "フォルダー", "ファイル フォルダー",
+     "「詳細を表示」"},
 };
 
 void PrintTo(const Words& words, std::ostream* os) { *os << words.language; }
@@ -166,6 +175,30 @@ TEST_P(InLanguage, QtsOwnDialogsAndMenusSpeakItToo) {
     EXPECT_TRUE(text.startsWith(QString::fromUtf8(w.loadFailed))) << text.toStdString();
     EXPECT_TRUE(text.contains("300")) << text.toStdString();
     EXPECT_EQ(ok, QString::fromUtf8(w.okButton));
+}
+
+// Where Qt's translation lacks a text of its own dialogs, or words it too
+// long for its place, the window's catalogue words it; and the save's
+// question names Qt's details button as the box shows it.
+TEST_P(InLanguage, QtsTextsTheCatalogueWordsAndTheButtonTheQuestionNames) {
+    const Words& w = GetParam();
+#ifdef Q_OS_WIN
+    const char* const folder = w.windowsType;
+#else
+    const char* const folder = w.folderType;
+#endif
+    EXPECT_EQ(QAbstractFileIconProvider().type(QFileInfo(QPath(dir.path()))).toStdString(), folder);
+
+    QStringList lines;
+    for (int i = 1; i <= 5; ++i) lines << QStringLiteral("Item #%1").arg(i);
+    const QString question = FileWords::ChangedOnDisk(QStringLiteral("slot.st0"), lines);
+    EXPECT_TRUE(question.contains(QString::fromUtf8(w.detailsButton))) << question.toStdString();
+    QMessageBox box(QMessageBox::Question, QString(), question, QMessageBox::Save | QMessageBox::Cancel);
+    box.setDetailedText(FileWords::ChangedOnDiskDetails(lines));
+    QStringList buttons;
+    for (const QAbstractButton* b : box.buttons()) buttons << b->text().remove(u'&');
+    EXPECT_TRUE(std::ranges::any_of(buttons, [](const QString& b) { return b.startsWith(FileWords::DetailsButton()); }))
+        << FileWords::DetailsButton().toStdString() << " among " << buttons.join(u'|').toStdString();
 }
 
 // Each menu, and the menu bar with the notice bar's buttons (which take
@@ -229,7 +262,7 @@ TEST(PluralForms, OfTheLanguageTakeTheCount) {
         const Translation translation(QString::fromUtf8(c.language));
         Merged merged;
         merged.changedThere = c.changed;
-        const QString text = Messages::FileChanged(QStringLiteral("slot.st0"), merged, false, 0);
+        const QString text = NoticeWords::FileChanged(QStringLiteral("slot.st0"), merged, false, 0);
         EXPECT_TRUE(text.contains(QString::fromUtf8(c.says))) << c.language << " " << c.changed << ": " << text.toStdString();
     }
 }

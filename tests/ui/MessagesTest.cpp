@@ -8,7 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "Messages.h"
+#include "ChoiceWords.h"
+#include "FileWords.h"
+#include "NoticeWords.h"
+#include "ValueNames.h"
 #include "OutcomePrinting.h"
 
 namespace quiltmere {
@@ -148,7 +151,7 @@ TEST_P(FailureMessage, SaysWhatWentWrongInOneSentence) {
                            .arg(shown, reason);
             break;
     }
-    EXPECT_EQ(Messages::Failed(w.task, file, w.outcome).toStdString(), expected.toStdString()) << w.outcome;
+    EXPECT_EQ(FileWords::Failed(w.task, file, w.outcome).toStdString(), expected.toStdString()) << w.outcome;
 }
 
 INSTANTIATE_TEST_SUITE_P(Messages, FailureMessage, testing::ValuesIn(kWordings),
@@ -167,33 +170,23 @@ void PrintTo(const DifferenceWording& w, std::ostream* os) { *os << w.name; }
 using Kind = Difference::Kind;
 
 const DifferenceWording kDifferenceWordings[] = {
-    {"word_field", {Kind::Field, 2, "HPR", 0, 3333, 468}, "Chr #2 HP (right): 3333 in the file, 468 here"},
-    {"negative_word", {Kind::Field, 1, "MPL", 0, -5, 12}, "Chr #1 MP (left): -5 in the file, 12 here"},
-    {"byte_field", {Kind::Field, 4, "Atk", 0, 58, 255}, "Chr #4 Atk: 58 in the file, 255 here"},
-    {"held_item", {Kind::Field, 3, "HeldItem2", 0, 23, 0}, "Chr #3 Held Item #2: 23-FenixDn in the file, 0-Nothing here"},
-    {"checked_to_clear", {Kind::Field, 1, "Status", 0, 0, 1},
-     "Chr #1 No Ailments: checked in the file, not checked here"},
-    {"other_ailment_byte", {Kind::Field, 2, "Status", 0, 128, 0},
-     "Chr #2 No Ailments: not checked (ailment byte 128) in the file, checked here"},
-    {"unshown_bytes", {Kind::Unshown, 4, {}, 0, 0, 0}, "Chr #4: bytes that the window does not show"},
+    {"word_field", {Kind::Field, 2, Field::HPR, 0, 3333, 468}, "HP (right) of Chr #2: 3333 in the file, 468 here"},
+    {"negative_word", {Kind::Field, 1, Field::MPL, 0, -5, 12}, "MP (left) of Chr #1: -5 in the file, 12 here"},
+    {"byte_field", {Kind::Field, 4, Field::Atk, 0, 58, 255}, "Atk of Chr #4: 58 in the file, 255 here"},
+    {"held_item", {Kind::Field, 3, Field::HeldItem2, 0, 23, 0}, "Held Item #2 of Chr #3: 23-FenixDn in the file, 0-Nothing here"},
+    {"checked_to_clear", {Kind::Field, 1, Field::Status, 0, 0, 1},
+     "No Ailments of Chr #1: checked in the file, not checked here"},
+    {"other_ailment_byte", {Kind::Field, 2, Field::Status, 0, 128, 0},
+     "No Ailments of Chr #2: not checked (ailment byte 128) in the file, checked here"},
+    {"unshown_bytes", {Kind::Unshown, 4, {}, 0, 0, 0}, "Bytes of Chr #4 the window does not show"},
     {"slot", {Kind::Slot, 0, {}, 32, 24, 51}, "Item #32: 24-Elixer in the file, 51-Mithril here"},
     {"money", {Kind::Money, 0, {}, 0, 16777215, 58}, "Money: 16777215 in the file, 58 here"},
 };
 
-// The window's names, as its tabs and controls show them.
-const Captions kCaptions{[](int member) { return QStringLiteral("Chr #%1").arg(member); },
-                         [](std::string_view field) -> QString {
-                             if (field == "HPR") return "HP (right)";
-                             if (field == "MPL") return "MP (left)";
-                             if (field == "HeldItem2") return "Held Item #2";
-                             if (field == "Status") return "No Ailments";
-                             return QString::fromLatin1(field.data(), static_cast<qsizetype>(field.size()));
-                         }};
-
 class DifferenceLine : public testing::TestWithParam<DifferenceWording> {};
 
 TEST_P(DifferenceLine, SaysWhatTheFileHoldsAndWhatTheWindowHolds) {
-    const QStringList lines = Messages::DifferenceLines({GetParam().difference}, kCaptions);
+    const QStringList lines = FileWords::DifferenceLines({GetParam().difference});
     ASSERT_EQ(lines.size(), 1);
     EXPECT_EQ(lines[0].toStdString(), GetParam().line);
 }
@@ -208,51 +201,51 @@ TEST(DifferencesInWords, OneLineEachInTheirOrderInTheNoticeAndInSavesQuestion) {
         differences.push_back(w.difference);
         lines << QString::fromUtf8(w.line);
     }
-    EXPECT_EQ(Messages::DifferenceLines(differences, kCaptions), lines);
+    EXPECT_EQ(FileWords::DifferenceLines(differences), lines);
 
     const QString file = QStringLiteral("saves/slot %1.st0");
     const QString shown = QDir::toNativeSeparators(file);
     // Save's question names the count and the first three; the details
     // hold them all.
-    const QString question = Messages::ChangedOnDisk(file, lines);
+    const QString question = FileWords::ChangedOnDisk(file, lines);
     EXPECT_TRUE(question.contains(QStringLiteral("\"%1\"").arg(shown)));
     EXPECT_TRUE(question.contains(QStringLiteral("\n\n9 values differ:\n%1\nand 6 more (Show Details lists them all)\n\n")
                                       .arg(lines.mid(0, 3).join(u'\n'))))
         << question.toStdString();
     EXPECT_FALSE(question.contains(lines[3])) << question.toStdString();
-    EXPECT_EQ(Messages::ChangedOnDiskDetails(lines), lines.join(u'\n'));
+    EXPECT_EQ(FileWords::ChangedOnDiskDetails(lines), lines.join(u'\n'));
     const QStringList two = lines.mid(0, 2);
-    EXPECT_TRUE(Messages::ChangedOnDisk(file, two).contains(QStringLiteral("\n\n2 values differ:\n%1\n\n").arg(two.join(u'\n'))));
-    EXPECT_TRUE(Messages::ChangedOnDisk(file, lines.mid(0, 1)).contains(QStringLiteral("\n\n1 value differs:\n%1\n\n").arg(lines[0])));
-    EXPECT_EQ(Messages::ChangedOnDiskDetails(two), "") << "nothing more to show";
-    EXPECT_TRUE(Messages::ChangedOnDisk(file, {}).contains("Another file with the same values has taken its place."))
+    EXPECT_TRUE(FileWords::ChangedOnDisk(file, two).contains(QStringLiteral("\n\n2 values differ:\n%1\n\n").arg(two.join(u'\n'))));
+    EXPECT_TRUE(FileWords::ChangedOnDisk(file, lines.mid(0, 1)).contains(QStringLiteral("\n\n1 value differs:\n%1\n\n").arg(lines[0])));
+    EXPECT_EQ(FileWords::ChangedOnDiskDetails(two), "") << "nothing more to show";
+    EXPECT_TRUE(FileWords::ChangedOnDisk(file, {}).contains("Another file with the same values has taken its place."))
         << "a question with no differences says why it asks";
-    EXPECT_EQ(Messages::InFile("58"), "In the file: 58");
+    EXPECT_EQ(ValueNames::InFile("58"), "In the file: 58");
 }
 
 // The Differences window's rows: the name, its caption first, both values,
 // the value before only for a value changed on both sides, and the check
 // as chosen.
 TEST(ChoiceTable, NamesTheValueCaptionFirstAndGivesTheBaseOnlyForAConflict) {
-    const std::vector<ValueChoice> choices{{{{Kind::Field, 2, "HPR", 0, 3333, 468}, true, 1002, true}, false},
-                                           {{{Kind::Field, 3, "HeldItem2", 0, 23, 0}, false, 0, false}, true},
+    const std::vector<ValueChoice> choices{{{{Kind::Field, 2, Field::HPR, 0, 3333, 468}, true, 1002, true}, false},
+                                           {{{Kind::Field, 3, Field::HeldItem2, 0, 23, 0}, false, 0, false}, true},
                                            {{{Kind::Unshown, 4, {}, 0, 0, 0}, true, 0, true}, false},
                                            {{{Kind::Slot, 0, {}, 32, 24, 51}, true, 40, true}, false},
                                            {{{Kind::Money, 0, {}, 0, 16777215, 58}, false, 0, false}, true}};
-    const std::vector<QStringList> want{{"HP (right), Chr #2", "3333", "468", "1002"},
-                                        {"Held Item #2, Chr #3", "23-FenixDn", "0-Nothing", ""},
-                                        {"Bytes the window does not show, Chr #4", "other bytes", "other bytes", "other bytes"},
+    const std::vector<QStringList> want{{"HP (right) of Chr #2", "3333", "468", "1002"},
+                                        {"Held Item #2 of Chr #3", "23-FenixDn", "0-Nothing", ""},
+                                        {"Bytes of Chr #4 the window does not show", "other bytes", "other bytes", "other bytes"},
                                         {"Item #32", "24-Elixer", "51-Mithril", "40-Bacchus"},
                                         {"Money", "16777215", "58", ""}};
-    const std::vector<CheckRow> rows = Messages::ChoiceTable(choices, kCaptions);
+    const std::vector<CheckRow> rows = ChoiceWords::ChoiceTable(choices);
     ASSERT_EQ(rows.size(), want.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
         EXPECT_EQ(rows[i].cells, want[i]) << i;
         EXPECT_EQ(rows[i].checked, choices[i].take) << i;
         EXPECT_EQ(rows[i].conflict, choices[i].row.conflict) << i;
     }
-    EXPECT_EQ(Messages::DifferenceHeaders().size(), 4);
-    EXPECT_EQ(Messages::ChangesHeaders().size(), 3);
+    EXPECT_EQ(ChoiceWords::DifferenceHeaders().size(), 4);
+    EXPECT_EQ(ChoiceWords::ChangesHeaders().size(), 3);
 }
 
 // What the bar says a merge would do.
@@ -268,22 +261,22 @@ void PrintTo(const MergeWording& w, std::ostream* os) { *os << w.name; }
 const MergeWording kMergeWordings[] = {
     {"many_and_a_conflict", 148, 2, 1, true, 150,
      "Another program, most often the emulator, changed slot.st0: 148 values changed there. Merge keeps your 2 edits; "
-     "1 of them was changed there too. After Keep My Edits, Save would write 150 values over the file's."},
+     "1 of them was changed there too. After Keep My Edits, saving would overwrite 150 values in the file."},
     {"one_and_one", 1, 1, 0, true, 2,
      "Another program, most often the emulator, changed slot.st0: 1 value changed there. Merge keeps your edit. After "
-     "Keep My Edits, Save would write 2 values over the file's."},
+     "Keep My Edits, saving would overwrite 2 values in the file."},
     {"edits_apart", 5, 3, 0, true, 8,
      "Another program, most often the emulator, changed slot.st0: 5 values changed there. Merge keeps your 3 edits. "
-     "After Keep My Edits, Save would write 8 values over the file's."},
+     "After Keep My Edits, saving would overwrite 8 values in the file."},
     {"the_one_edit_in_conflict", 5, 1, 1, true, 5,
      "Another program, most often the emulator, changed slot.st0: 5 values changed there. Merge keeps your edit, "
-     "which was changed there too. After Keep My Edits, Save would write 5 values over the file's."},
+     "though that value changed in the file too. After Keep My Edits, saving would overwrite 5 values in the file."},
     {"conflicts", 5, 3, 2, true, 6,
      "Another program, most often the emulator, changed slot.st0: 5 values changed there. Merge keeps your 3 edits; 2 "
-     "of them were changed there too. After Keep My Edits, Save would write 6 values over the file's."},
+     "of them were changed there too. After Keep My Edits, saving would overwrite 6 values in the file."},
     {"edits_the_file_holds_too", 4, 0, 0, true, 1,
      "Another program, most often the emulator, changed slot.st0: 4 values changed there. Your edits hold what the "
-     "file holds now; Merge takes in the rest. After Keep My Edits, Save would write 1 value over the file's."},
+     "file holds now; Merge takes in the rest. After Keep My Edits, saving would overwrite 1 value in the file."},
     {"nothing_edited_any_more", 4, 0, 0, false, 4,
      "Another program, most often the emulator, changed slot.st0: 4 values changed there. Nothing is edited in the "
      "window; Merge or Reload shows the file's values."},
@@ -293,7 +286,7 @@ class MergeInWords : public testing::TestWithParam<MergeWording> {};
 
 TEST_P(MergeInWords, CountsWhatChangedThereAndWhatStays) {
     const MergeWording& w = GetParam();
-    EXPECT_EQ(Messages::FileChanged("saves/slot.st0", {{}, w.changedThere, w.kept, w.conflicts}, w.edited, w.keepWouldWrite).toStdString(), w.text);
+    EXPECT_EQ(NoticeWords::FileChanged("saves/slot.st0", {{}, w.changedThere, w.kept, w.conflicts}, w.edited, w.keepWouldWrite).toStdString(), w.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Messages, MergeInWords, testing::ValuesIn(kMergeWordings),
@@ -302,13 +295,13 @@ INSTANTIATE_TEST_SUITE_P(Messages, MergeInWords, testing::ValuesIn(kMergeWording
 // With no edits, the bar about a file that is gone says nothing of edits.
 TEST(NoticeOfAFileGone, SaysWhyAsALoadWouldAndSpeaksOfEditsOnlyWhenThereAreSome) {
     const FileOutcome gone = Refused(Failed(FileStep::Open, FailureKind::NotFound, "No such file or directory"));
-    EXPECT_EQ(Messages::FileGone("slot.st0", gone, true).toStdString(),
+    EXPECT_EQ(NoticeWords::FileGone("slot.st0", gone, true).toStdString(),
               "\"slot.st0\" can no longer be read as a state file: the file does not exist. Your edits stay in the "
               "window; saving fails until the file is back.");
-    EXPECT_EQ(Messages::FileGone("slot.st0", gone, false).toStdString(),
+    EXPECT_EQ(NoticeWords::FileGone("slot.st0", gone, false).toStdString(),
               "\"slot.st0\" can no longer be read as a state file: the file does not exist.");
     const FileOutcome pipe = Refused(Failed(FileStep::Facts, FailureKind::Pipe));
-    EXPECT_EQ(Messages::FileGone("slot.st0", pipe, false).toStdString(),
+    EXPECT_EQ(NoticeWords::FileGone("slot.st0", pipe, false).toStdString(),
               "\"slot.st0\" can no longer be read as a state file: it is a pipe, not a state file.");
 }
 

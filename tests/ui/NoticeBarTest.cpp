@@ -28,7 +28,7 @@
 #include "EditorDriver.h"
 #include "LayoutRequests.h"
 #include "FileFollower.h"
-#include "Messages.h"
+#include "ChoiceWords.h"
 #include "NoticeBar.h"
 #include "OtherProgram.h"
 #include "PartyFile.h"
@@ -259,7 +259,7 @@ TEST_F(Bar, MergeIsOneStepThatUndoAndRedoTakeBackAndBring) {
     ASSERT_TRUE(Eventually([&] { return Shown() != nullptr; }));
     EXPECT_EQ(Shown()->Text().toStdString(),
               "Another program, most often the emulator, changed merge.st1: 3 values changed there. Merge keeps your 2 "
-              "edits; 1 of them was changed there too. After Keep My Edits, Save would write 4 values over the file's.");
+              "edits; 1 of them was changed there too. After Keep My Edits, saving would overwrite 4 values in the file.");
 
     QTest::keyClick(Box("txtAtk"), Qt::Key_M, Qt::AltModifier);
     ASSERT_TRUE(Eventually([&] { return Shown() == nullptr; }));
@@ -349,25 +349,20 @@ TEST_F(Bar, AboutAGoneFileWithNothingEditedSaysNothingOfEditsAndOffersClose) {
 
 // --- Lists that fit on the screen.
 
-Captions SimpleCaptions() {
-    return {[](int member) { return MemberCaption(member); },
-            [](std::string_view field) { return QString::fromLatin1(field.data(), static_cast<qsizetype>(field.size())); }};
-}
-
 // `count` differences of every kind, a third of them conflicts.
 std::vector<CheckRow> TableOf(int count) {
     std::vector<ValueChoice> rows;
     for (int i = 0; i < count; ++i) {
         Difference d;
         switch (i % 4) {
-            case 0: d = {Difference::Kind::Field, 1 + i % 4, "HeldItem2", 0, i % 256, (i + 7) % 256}; break;
-            case 1: d = {Difference::Kind::Field, 1 + i % 4, "HPR", 0, -i, 1000 + i}; break;
+            case 0: d = {Difference::Kind::Field, 1 + i % 4, Field::HeldItem2, 0, i % 256, (i + 7) % 256}; break;
+            case 1: d = {Difference::Kind::Field, 1 + i % 4, Field::HPR, 0, -i, 1000 + i}; break;
             case 2: d = {Difference::Kind::Slot, 0, {}, 1 + i % 32, i % 256, (i * 3) % 256}; break;
             default: d = {Difference::Kind::Money, 0, {}, 0, 16'777'215 - i, i}; break;
         }
         rows.push_back({{d, i % 3 == 0, i, i % 2 == 0}, i % 5 == 0});
     }
-    return Messages::ChoiceTable(rows, SimpleCaptions());
+    return ChoiceWords::ChoiceTable(rows);
 }
 
 struct ListSize {
@@ -382,8 +377,8 @@ class ListsFit : public testing::TestWithParam<ListSize> {};
 TEST_P(ListsFit, TheDifferencesWindowOnTheScreenScrollingAndClosingWithEscape) {
     test::EditorDriver editor;
     const int count = GetParam().count;
-    DifferencesWindow window(Messages::DifferencesTitle("slot.st0"), Messages::DifferencesNote(),
-                             Messages::DifferenceHeaders(), TableOf(count), &editor.window());
+    DifferencesWindow window(ChoiceWords::DifferencesTitle("slot.st0"), ChoiceWords::DifferencesNote(),
+                             ChoiceWords::DifferenceHeaders(), TableOf(count), &editor.window());
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     const QRect screen = window.screen()->availableGeometry();

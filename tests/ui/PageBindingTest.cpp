@@ -171,10 +171,10 @@ struct Caption {
     const char* text;
     int left, top;
     const char* names;     // the first control on the caption's row after it
-    const char* context;   // of its translation; none for the game's own
+    const char* context;   // of its translation, where `text` is a caption without its colon; none for the game's own
 };
 
-constexpr char kPage[] = "quiltmere::CharacterPage";
+constexpr char kNames[] = "ValueNames";
 constexpr Caption kCaptions[] = {
     {"Label1(0)", "HP:", 0, 0, "txtHPL", nullptr},
     {"Label2", "MP:", 2160, 0, "txtMPL", nullptr},
@@ -189,14 +189,17 @@ constexpr Caption kCaptions[] = {
     {"Label1(11)", "Def:", 3840, 1440, "txtDef", nullptr},
     {"Label1(4)", "Int:", 0, 1800, "txtIntL", nullptr},
     {"Label1(8)", "Evd:", 2040, 1800, "txtEvdL", nullptr},
-    {"Label1(12)", "Held Item #1:", 0, 2520, "cboHItem(0)", kPage},
-    {"Label1(13)", "Held Item #2:", 2760, 2520, "cboHItem(1)", kPage},
-    {"Label3", "Money:", 120, 480, "txtMoney", "quiltmere::InventoryPanel"},
+    {"Label1(12)", "Held Item #1", 0, 2520, "cboHItem(0)", kNames},
+    {"Label1(13)", "Held Item #2", 2760, 2520, "cboHItem(1)", kNames},
+    {"Label3", "Money", 120, 480, "txtMoney", kNames},
 };
 
 // The caption as the window's language words it.
 std::string Shown(const Caption& c) {
-    return c.context == nullptr ? c.text : QCoreApplication::translate(c.context, c.text).toStdString();
+    if (c.context == nullptr) return c.text;
+    return QCoreApplication::translate(c.context, "%1:", "a caption before its control")
+        .arg(QCoreApplication::translate(c.context, c.text))
+        .toStdString();
 }
 
 // The caption a user reads for a control: the nearest label to its left
@@ -226,7 +229,7 @@ TEST_P(Captions, EachStandsBesideTheControlItNames) {
         const QLabel* read = CaptionOf(control);
         EXPECT_EQ(read != nullptr ? read->text().toStdString() : std::string(), Shown(c)) << "the caption beside " << c.names;
     }
-    EXPECT_EQ(editor.Find<QCheckBox>("chkAilments")->text(), QCoreApplication::translate(kPage, "No Ailments"));
+    EXPECT_EQ(editor.Find<QCheckBox>("chkAilments")->text(), QCoreApplication::translate(kNames, "No Ailments"));
 }
 
 // Each caption, drawn in the window's font, fits in its label and ends before

@@ -28,7 +28,7 @@ Bytes MakePartyFile() {
         PutRecord(bytes, m, r);
     }
     for (std::size_t slot = 1; slot <= kInventorySlots; ++slot) bytes[kInventoryOffset + slot - 1] = static_cast<std::uint8_t>(40 + slot);
-    const auto money = MoneyBytes(123456);
+    const auto money = MoneyToBytes(123456);
     std::copy(money.begin(), money.end(), bytes.begin() + kMoneyOffset);
     return bytes;
 }

@@ -136,7 +136,7 @@ protected:
 TEST_F(SaveMarks, KeepThenSaveChangesOnlyTheMarkedValues) {
     ASSERT_NO_FATAL_FAILURE(EditAndLetThemWrite());
     const Bytes theirs = ReadBytes(path);
-    EXPECT_NE(Bar()->Text().indexOf("Save would write 3 values over the file's"), -1) << Bar()->Text().toStdString();
+    EXPECT_NE(Bar()->Text().indexOf("saving would overwrite 3 values in the file"), -1) << Bar()->Text().toStdString();
     QTest::keyClick(editor.Find("txtAtk"), Qt::Key_K, Qt::AltModifier);
     ASSERT_TRUE(Eventually([&] { return Bar() == nullptr; }));
 
@@ -288,13 +288,13 @@ TEST_F(SaveMarks, ApplyInTheDifferencesWindowTakesWhatTheChecksSayAsOneStep) {
                       }
                       // Def found by its name: its check off, keeping the
                       // window's 25; then up to Atk, checked: the file's 24.
-                      EXPECT_EQ(Find(table, "Def"), "Def, Chr #1");
+                      EXPECT_EQ(Find(table, "Def"), "Def of Chr #1");
                       QTest::keyClick(table, Qt::Key_Space);
                       QTest::keyClick(table, Qt::Key_Up);
                       QTest::keyClick(table, Qt::Key_Space);
                       QTest::keyClick(table, Qt::Key_A, Qt::AltModifier);
                   });
-    EXPECT_EQ(shown, (std::vector<std::string>{"[ ] Atk, Chr #1|24|77||", "[x] Def, Chr #1|5|25||",
+    EXPECT_EQ(shown, (std::vector<std::string>{"[ ] Atk of Chr #1|24|77||", "[x] Def of Chr #1|5|25||",
                                                "[x] Item #3|99-Mithril|43-IceScyth||"}))
         << "as Merge would take them: the file's changes checked, the edit not";
     EXPECT_EQ(Bar(), nullptr);
@@ -331,7 +331,7 @@ TEST_F(SaveMarks, TypingANameFindsItsFirstRowTheFirstRowIncluded) {
                       found = Find(window->Table(), "Def");
                       window->reject();
                   });
-    EXPECT_EQ(found, "Def, Chr #1");
+    EXPECT_EQ(found, "Def of Chr #1");
 }
 
 TEST_F(SaveMarks, ShowChangesTakesTheCheckedValuesBackAsOneStep) {
@@ -350,7 +350,7 @@ TEST_F(SaveMarks, ShowChangesTakesTheCheckedValuesBackAsOneStep) {
                       QTest::keyClick(window->Table(), Qt::Key_Space);
                       QTest::keyClick(window->Table(), Qt::Key_A, Qt::AltModifier);
                   });
-    EXPECT_EQ(shown, (std::vector<std::string>{"[ ] Atk, Chr #1|24|77|", "[ ] Def, Chr #1|25|5|", "[ ] Money|123456|999|"}))
+    EXPECT_EQ(shown, (std::vector<std::string>{"[ ] Atk of Chr #1|24|77|", "[ ] Def of Chr #1|25|5|", "[ ] Money|123456|999|"}))
         << "every value Save would change, none checked";
     EXPECT_EQ(editor.Text("txtDef"), "5") << "Ctrl+D deleted nothing in the box";
     EXPECT_EQ(editor.Text("txtAtk"), "24") << "checked: the file's value back";

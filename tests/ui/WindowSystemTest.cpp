@@ -8,7 +8,7 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
-#include "Messages.h"
+#include "WindowSystemWords.h"
 #include "WindowSystem.h"
 
 namespace quiltmere {
@@ -65,19 +65,19 @@ INSTANTIATE_TEST_SUITE_P(Desktops, Choice, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 TEST(WindowSystemWords, NameWhatToInstallOrWhatToDo) {
-    EXPECT_EQ(Messages::CannotOpenWindow(P::WaylandPluginMissing).toStdString(),
+    EXPECT_EQ(WindowSystemWords::CannotOpenWindow(P::WaylandPluginMissing).toStdString(),
               "Quiltmere cannot open its window: this desktop runs Wayland, and Qt's Wayland support is not "
               "installed. Install the package qt6-wayland (sudo apt install qt6-wayland), then start Quiltmere again.");
-    EXPECT_EQ(Messages::CannotOpenWindow(P::NoDisplay).toStdString(),
+    EXPECT_EQ(WindowSystemWords::CannotOpenWindow(P::NoDisplay).toStdString(),
               "Quiltmere cannot open its window: there is no desktop to show it on (neither WAYLAND_DISPLAY nor "
               "DISPLAY is set). Start Quiltmere from a desktop session.");
-    EXPECT_EQ(Messages::RunsOnOtherWindowSystem("xcb", P::WaylandPluginMissing).toStdString(),
+    EXPECT_EQ(WindowSystemWords::RunsOnOtherWindowSystem("xcb", P::WaylandPluginMissing).toStdString(),
               "Quiltmere runs on X11 (through XWayland): this desktop runs Wayland, and Qt's Wayland support is not "
               "installed. Install the package qt6-wayland (sudo apt install qt6-wayland), then start Quiltmere again.");
     // Every problem has words of its own.
     QStringList seen;
     for (P problem : {P::WaylandPluginMissing, P::XcbPluginMissing, P::NoWaylandDisplay, P::NoX11Display, P::NoDisplay}) {
-        const QString words = Messages::CannotOpenWindow(problem);
+        const QString words = WindowSystemWords::CannotOpenWindow(problem);
         EXPECT_FALSE(seen.contains(words)) << words.toStdString();
         seen.append(words);
     }

@@ -72,6 +72,7 @@ int main(int argc, char** argv) {
     }
 
     quiltmere::PartyData party;
+    party.Money = 12'345;
     const Member members[] = {
         {412, 468, 38, 52, 24, 18, 9, 21, 11, 6, 86, 4, 58, 19, 62, 3, 12, 2, 85, 49},
         {355, 390, 61, 74, 17, 22, 14, 16, 15, 9, 79, 3, 44, 16, 70, 4, 18, 3, 104, 48},
@@ -82,7 +83,7 @@ int main(int argc, char** argv) {
     const std::uint8_t items[] = {16, 17, 25, 27, 24, 23, 18, 19, 26, 31, 9, 2};
     for (std::size_t slot = 0; slot < std::size(items); ++slot) party.Items(static_cast<int>(slot) + 1) = items[slot];
 
-    const quiltmere::FileOutcome outcome = quiltmere::SaveState(argv[1], party, 12'345);
+    const quiltmere::FileOutcome outcome = quiltmere::SaveState(argv[1], party);
     if (!outcome) {
         std::fprintf(stderr, "cannot fill %s (failed at step %d, kind %d): %s\n", argv[1],
                      static_cast<int>(outcome.failure.step), static_cast<int>(outcome.failure.kind),

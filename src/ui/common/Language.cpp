@@ -75,10 +75,12 @@ QString ChooseLanguage(const QStringList& uiLanguages) {
 }
 
 Translation::Translation(const QString& language) {
+    // Qt's texts are English. The translator installed last is asked first:
+    // the program's, which words a few of Qt's own texts itself (QtTexts.h).
+    if (language != QLatin1String("en")) {
+        qt_ = qtTranslator_.load(QtFile(language)) && QCoreApplication::installTranslator(&qtTranslator_);
+    }
     program_ = programTranslator_.load(ProgramFile(language)) && QCoreApplication::installTranslator(&programTranslator_);
-    // Qt's texts are English.
-    if (language == QLatin1String("en")) return;
-    qt_ = qtTranslator_.load(QtFile(language)) && QCoreApplication::installTranslator(&qtTranslator_);
 }
 
 Translation::~Translation() {

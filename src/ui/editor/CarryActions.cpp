@@ -16,7 +16,8 @@
 
 #include "Carry.h"
 #include "HistoryKeys.h"
-#include "Messages.h"
+#include "CarryWords.h"
+#include "MenuWords.h"
 
 namespace quiltmere {
 
@@ -70,10 +71,10 @@ CarryActions::CarryActions(QMenu& menu, HistoryKeys& historyKeys, EditHistory& h
         void (CarryActions::*run)();
     };
     const Entry entries[] = {
-        {"mnuEditCopyMember", tr("Copy &Member"), kCopyMemberKey, &CarryActions::CopyMember},
-        {"mnuEditPasteMember", tr("&Paste Member"), kPasteMemberKey, &CarryActions::PasteMember},
-        {"mnuEditCopyInventory", tr("Copy &Inventory"), {}, &CarryActions::CopyInventory},
-        {"mnuEditPasteInventory", tr("Paste I&nventory"), {}, &CarryActions::PasteInventory},
+        {"mnuEditCopyMember", MenuWords::CopyMember(), kCopyMemberKey, &CarryActions::CopyMember},
+        {"mnuEditPasteMember", MenuWords::PasteMember(), kPasteMemberKey, &CarryActions::PasteMember},
+        {"mnuEditCopyInventory", MenuWords::CopyInventory(), {}, &CarryActions::CopyInventory},
+        {"mnuEditPasteInventory", MenuWords::PasteInventory(), {}, &CarryActions::PasteInventory},
     };
     for (const Entry& e : entries) {
         QAction* action = menu.addAction(e.text, this, e.run);
@@ -97,12 +98,12 @@ void CarryActions::CopyMember() {
     const CharRecord& record = data.Chars(data.CurChar);
     std::array<std::uint8_t, kRecordSize> bytes{};
     record.ToBytes(bytes);
-    Copy(CarryKind::Member, bytes, Messages::MemberWords(window_.memberStatistics(record)));
+    Copy(CarryKind::Member, bytes, CarryWords::MemberWords(window_.memberStatistics(record)));
 }
 
 void CarryActions::CopyInventory() {
     const Inventory& items = history_.Data().items;
-    Copy(CarryKind::Inventory, items, Messages::InventoryWords(items));
+    Copy(CarryKind::Inventory, items, CarryWords::InventoryWords(items));
 }
 
 void CarryActions::PasteMember() {
@@ -110,35 +111,29 @@ void CarryActions::PasteMember() {
     if (data.CurChar == 0) return;
     const Carried read = ReadCarried(ClipboardForms(), CarryKind::Member);
     if (read.problem != CarryProblem::None) {
-        window_.warn(Messages::PasteRefused(CarryKind::Member, read));
+        window_.warn(CarryWords::PasteRefused(CarryKind::Member, read));
         return;
     }
     const int member = data.CurChar;
-    const CharRecord before = data.Chars(member);
-    data.Chars(member) = CharRecord::FromBytes(CharRecord::Bytes(read.bytes.data(), kRecordSize));
-    history_.View().ShowMember(member);
-    history_.MemberPasted(member, before, data.Chars(member));
+    window_.pasteMember(member, CharRecord::FromBytes(CharRecord::Bytes(read.bytes.data(), kRecordSize)));
     CompareWords(CarryKind::Member, read, window_.memberStatistics(data.Chars(member)));
 }
 
 void CarryActions::PasteInventory() {
     const Carried read = ReadCarried(ClipboardForms(), CarryKind::Inventory);
     if (read.problem != CarryProblem::None) {
-        window_.warn(Messages::PasteRefused(CarryKind::Inventory, read));
+        window_.warn(CarryWords::PasteRefused(CarryKind::Inventory, read));
         return;
     }
-    Inventory& items = history_.Data().items;
-    const Inventory before = items;
+    Inventory items{};
     std::copy(read.bytes.begin(), read.bytes.end(), items.begin());
-    const int slot = window_.slot();
-    history_.View().ShowSlot(slot);
-    history_.InventoryPasted(slot, before, items);
-    CompareWords(CarryKind::Inventory, read, Messages::InventoryStatistics(items));
+    window_.pasteInventory(items);
+    CompareWords(CarryKind::Inventory, read, CarryWords::InventoryStatistics(history_.Data().items));
 }
 
 void CarryActions::CompareWords(CarryKind kind, const Carried& read, const std::vector<ShownStatistic>& pasted) {
-    const std::vector<WordOtherwise> otherwise = WordsOtherwise(read.words, Messages::Words(pasted));
-    if (!otherwise.empty()) window_.warn(Messages::PastedOtherwise(kind, otherwise));
+    const std::vector<WordOtherwise> otherwise = WordsOtherwise(read.words, CarryWords::Words(pasted));
+    if (!otherwise.empty()) window_.warn(CarryWords::PastedOtherwise(kind, otherwise));
 }
 
 }  // namespace quiltmere

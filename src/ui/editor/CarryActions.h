@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "EditCommands.h"
-#include "Messages.h"
+#include "CarryWords.h"
 #include "PartyData.h"
 
 class QAction;
@@ -38,15 +38,18 @@ public:
     struct Window {
         // A member's shown values, as the character page would show them.
         std::function<std::vector<ShownStatistic>(const CharRecord&)> memberStatistics;
-        // The inventory slot on display, 1 to 32.
-        std::function<int()> slot;
         // Tells the user why a paste changed nothing, or that the words
         // beside the pasted bytes said otherwise.
         std::function<void(const QString&)> warn;
+        // Pastes a record in place of member n's, or 32 slots in place of the
+        // inventory: one step of the history.
+        std::function<void(int, const CharRecord&)> pasteMember;
+        std::function<void(const Inventory&)> pasteInventory;
     };
 
     // Adds the four entries to `menu`, disabled, and leaves their keys to
-    // the menu in the boxes `historyKeys` watches. Pastes go into `history`.
+    // the menu in the boxes `historyKeys` watches. Copies read the values
+    // `history` holds; pastes go to the window.
     CarryActions(QMenu& menu, HistoryKeys& historyKeys, EditHistory& history, Window window, QObject* parent);
 
     // Enables the entries once a file has loaded.

@@ -6,19 +6,15 @@
 
 #include <QWidget>
 #include <QString>
-#include <array>
-#include <string_view>
 #include <vector>
 
+#include "CarryWords.h"
 #include "Differences.h"
 #include "EditCommands.h"
-#include "Messages.h"
+#include "PageFields.h"
 #include "PartyData.h"
 
 class QAbstractItemModel;
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
 
 namespace quiltmere {
 
@@ -40,20 +36,14 @@ public:
 
     // The page's controls that take the keyboard focus, in reading order.
     std::vector<QWidget*> FocusOrder() const;
-    // The record fields those controls show, in the same order.
-    std::vector<std::string_view> FieldOrder() const;
 
     // Marks the controls whose field of the member on display is among
     // `differences` (between the file and the party data), and unmarks the rest.
     void ShowMarks(const std::vector<Difference>& differences);
 
-    // The caption of the control that shows a record field ("HP (right)",
-    // "Atk", "No Ailments", "Held Item #1"); empty for a field no control shows.
-    QString FieldCaption(std::string_view field) const;
-
-    // The statistics the page shows of `record`, in its reading order: the
-    // boxes, a pair under one caption ("HP": "211", "197"), then the check
-    // box and the held items.
+    // The statistics the page shows of `record`, in the order of its rows:
+    // the boxes, a pair under one caption ("HP": "211", "197"), then the
+    // check box and the held items.
     std::vector<ShownStatistic> Statistics(const CharRecord& record) const;
 
 signals:
@@ -62,30 +52,24 @@ signals:
     void Edited();
 
 private:
-    struct Box {
-        QLineEdit* edit;
-        RecordField field;
-        QString name;                // of the field, in the steps of the history and the differences
-        QString caption;             // of the statistic ("HP"), shared by the boxes of a pair
-        std::string_view fieldName;  // the record field's name ("HPL")
+    // A control and the row it was built from.
+    struct Shown {
+        const PageField* row;
+        QWidget* widget;
     };
 
     void BuildLabels();
-    void BuildBoxes(HistoryKeys& historyKeys);
-    void BuildItemLists(QAbstractItemModel* itemNames);
+    void BuildControls(HistoryKeys& historyKeys, QAbstractItemModel* itemNames);
     void AddLabel(const char* name, const QString& text, int left, int top);
-    void StoreBox(const Box& box);
-    void StoreHeldItem(int list);
-    void StoreAilments(bool checked);
+    void StoreBox(const Shown& box);
+    void StoreHeldItem(const Shown& list);
+    void StoreAilments(const Shown& check);
     // Stores a field of the member on display and records the edit.
-    void Store(RecordField field, const QString& name, int value, EditHistory::Joins joins);
+    void Store(Field field, int value, EditHistory::Joins joins);
 
     PartyData& data_;
     EditHistory& history_;
-    std::vector<Box> boxes_;  // in the order a member is displayed
-    QCheckBox* chkAilments_ = nullptr;
-    std::array<QComboBox*, 2> cboHItem_{};
-    std::array<QString, 2> heldItemNames_;  // "Held Item #1", in the history
+    std::vector<Shown> controls_;  // in the order of the page's rows
     bool displaying_ = false;
 };
 

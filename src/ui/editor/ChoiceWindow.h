@@ -26,7 +26,7 @@ public:
     // `row`'s block; empty where the row stands alone.
     using BlockWords = std::function<QString(std::size_t row, bool check)>;
 
-    // `rows` show `choices`, one row for each (Messages::ChoiceTable).
+    // `rows` show `choices`, one row for each (ChoiceWords::ChoiceTable).
     ChoiceWindow(const QString& title, const QString& note, const QStringList& headers,
                  const std::vector<CheckRow>& rows, std::vector<ValueChoice> choices, BlockWords blockWords,
                  QWidget* owner);

@@ -12,7 +12,7 @@
 #include <algorithm>
 
 #include "CheckTable.h"
-#include "Messages.h"
+#include "ChoiceWords.h"
 
 namespace quiltmere {
 
@@ -59,8 +59,8 @@ DifferencesWindow::DifferencesWindow(const QString& title, const QString& note, 
                 QFont bold = item->font();
                 bold.setBold(true);
                 item->setFont(bold);
-                item->setToolTip(Messages::ConflictNote());
-                item->setData(Qt::AccessibleDescriptionRole, Messages::ConflictNote());
+                item->setToolTip(ChoiceWords::ConflictNote());
+                item->setData(Qt::AccessibleDescriptionRole, ChoiceWords::ConflictNote());
             }
             if (c == 0) {
                 // The name cell holds the check, which a screen reader speaks
@@ -82,7 +82,7 @@ DifferencesWindow::DifferencesWindow(const QString& title, const QString& note, 
     });
 
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* apply = buttons->addButton(Messages::ApplyButton(), QDialogButtonBox::AcceptRole);
+    QPushButton* apply = buttons->addButton(ChoiceWords::ApplyButton(), QDialogButtonBox::AcceptRole);
     apply->setObjectName("cmdApply");
     QPushButton* close = buttons->addButton(QDialogButtonBox::Close);
     // Enter in the table presses neither: only Apply's click or its key

@@ -4,14 +4,11 @@
 #include <QUndoCommand>
 #include <QUndoStack>
 
+#include "StepNames.h"
+
 namespace quiltmere {
 
 namespace {
-
-template <typename... Ts>
-struct Overloaded : Ts... {
-    using Ts::operator()...;
-};
 
 // Steps that may take in the next edit of the same value share this id.
 constexpr int kJoiningStep = 1;
@@ -77,9 +74,8 @@ private:
 
 class FieldStep final : public ValueStep<int> {
 public:
-    FieldStep(EditHistory& history, int member, RecordField field, const QString& name, int before, int after,
-              EditHistory::Joins joins)
-        : ValueStep(history, EditHistory::tr("%1 of %2").arg(name, MemberCaption(member)), before, after, joins),
+    FieldStep(EditHistory& history, int member, Field field, int before, int after, EditHistory::Joins joins)
+        : ValueStep(history, StepNames::FieldEdit(member, field), before, after, joins),
           member_(member),
           field_(field) {}
 
@@ -95,13 +91,13 @@ private:
     }
 
     int member_;
-    RecordField field_;
+    Field field_;
 };
 
 class SlotStep final : public ValueStep<std::uint8_t> {
 public:
     SlotStep(EditHistory& history, int slot, std::uint8_t before, std::uint8_t after)
-        : ValueStep(history, EditHistory::tr("Item #%1").arg(slot), before, after, EditHistory::Joins::Typing), slot_(slot) {}
+        : ValueStep(history, StepNames::SlotEdit(slot), before, after, EditHistory::Joins::Typing), slot_(slot) {}
 
 private:
     bool SameValue(const ValueStep& other) const override {
@@ -117,15 +113,18 @@ private:
     int slot_;
 };
 
-class MoneyStep final : public ValueStep<QString> {
+class MoneyStep final : public ValueStep<MoneyEntry> {
 public:
-    MoneyStep(EditHistory& history, const QString& before, const QString& after)
-        : ValueStep(history, EditHistory::tr("Money"), before, after, EditHistory::Joins::Typing) {}
+    MoneyStep(EditHistory& history, const MoneyEntry& before, const MoneyEntry& after)
+        : ValueStep(history, StepNames::MoneyEdit(), before, after, EditHistory::Joins::Typing) {}
 
 private:
     bool SameValue(const ValueStep& other) const override { return dynamic_cast<const MoneyStep*>(&other) != nullptr; }
-    // The money lives as the money box's text.
-    void Put(const QString& value) override { history_.View().ShowMoney(value); }
+    // The money, and the box's text as it was typed.
+    void Put(const MoneyEntry& value) override {
+        history_.Data().Money = value.money;
+        history_.View().ShowMoney(value.text);
+    }
 };
 
 // One reload or merge of the file, or values the window took from it or
@@ -156,93 +155,60 @@ private:
     bool joins_;
 };
 
-// One paste of a member's whole record.
-class MemberStep final : public ValueStep<CharRecord> {
+// One paste of a member's whole record, or of all 32 inventory slots: every
+// value the window holds, before and after (the member held whole with
+// them), shown where the paste was made.
+class PasteStep final : public ValueStep<WindowValues> {
 public:
-    MemberStep(EditHistory& history, int member, const CharRecord& before, const CharRecord& after)
-        : ValueStep(history, EditHistory::tr("Paste Member into %1").arg(MemberCaption(member)), before, after,
-                    EditHistory::Joins::Never),
-          member_(member) {}
+    PasteStep(EditHistory& history, const QString& text, const WindowValues& before, const WindowValues& after,
+              int member, int slot)
+        : ValueStep(history, text, before, after, EditHistory::Joins::Never), member_(member), slot_(slot) {}
 
 private:
     bool SameValue(const ValueStep&) const override { return false; }
 
-    void Put(const CharRecord& value) override {
-        history_.Data().Chars(member_) = value;
-        history_.View().ShowMember(member_);
+    void Put(const WindowValues& value) override {
+        history_.View().ShowValues(value);
+        if (member_ > 0) history_.View().ShowMember(member_);
+        if (slot_ > 0) history_.View().ShowSlot(slot_);
     }
 
-    int member_;
-};
-
-// One paste of all 32 inventory slots.
-class InventoryStep final : public ValueStep<Inventory> {
-public:
-    InventoryStep(EditHistory& history, int slot, const Inventory& before, const Inventory& after)
-        : ValueStep(history, EditHistory::tr("Paste Inventory"), before, after, EditHistory::Joins::Never), slot_(slot) {}
-
-private:
-    bool SameValue(const ValueStep&) const override { return false; }
-
-    void Put(const Inventory& value) override {
-        history_.Data().items = value;
-        history_.View().ShowSlot(slot_);
-    }
-
-    int slot_;  // on display when the inventory was pasted
+    int member_;  // pasted, or 0
+    int slot_;    // on display when the inventory was pasted, or 0
 };
 
 }  // namespace
 
-bool WindowValues::operator==(const WindowValues& other) const {
-    // The member on display is where the window is, not what it holds.
-    PartyData mine = data;
-    mine.CurChar = other.data.CurChar;
-    return mine == other.data && money == other.money;
-}
-
-int FieldValue(const CharRecord& record, RecordField field) {
-    return std::visit([&record](auto f) { return int{record.*f}; }, field);
-}
-
-void SetFieldValue(CharRecord& record, RecordField field, int value) {
-    std::visit(Overloaded{[&](ByteField f) { record.*f = static_cast<std::uint8_t>(value); },
-                          [&](WordField f) { record.*f = static_cast<std::int16_t>(value); }},
-               field);
-}
-
-QString MemberCaption(int member) { return QCoreApplication::translate("EditorWindow", "Chr #%1").arg(member); }
-
 EditHistory::EditHistory(QUndoStack& stack, PartyData& data, EditView& view)
     : stack_(stack), data_(data), view_(view) {}
 
-void EditHistory::FieldEdited(int member, RecordField field, const QString& name, int before, int after, Joins joins) {
-    if (before != after) Record(new FieldStep(*this, member, field, name, before, after, joins));
+void EditHistory::FieldEdited(int member, Field field, int before, int after, Joins joins) {
+    if (before != after) Record(new FieldStep(*this, member, field, before, after, joins));
 }
 
 void EditHistory::SlotEdited(int slot, std::uint8_t before, std::uint8_t after) {
     if (before != after) Record(new SlotStep(*this, slot, before, after));
 }
 
-void EditHistory::MoneyEdited(const QString& before, const QString& after) {
-    if (before != after) Record(new MoneyStep(*this, before, after));
+void EditHistory::MoneyEdited(const MoneyEntry& before, const MoneyEntry& after) {
+    if (before.text != after.text) Record(new MoneyStep(*this, before, after));
 }
 
 void EditHistory::Reloaded(const WindowValues& before, const WindowValues& after, bool automatic, bool joins) {
     EndTyping();
-    if (!(before == after)) Record(new ReloadStep(*this, EditHistory::tr("Reload"), before, after, automatic, joins));
+    if (!(before == after)) Record(new ReloadStep(*this, StepNames::Reload(), before, after, automatic, joins));
 }
 
 void EditHistory::Merged(const WindowValues& before, const WindowValues& after) {
-    ValuesTaken(EditHistory::tr("Merge"), before, after);
+    ValuesTaken(StepNames::Merge(), before, after);
 }
 
 void EditHistory::Applied(const WindowValues& before, const WindowValues& after) {
-    ValuesTaken(EditHistory::tr("Differences"), before, after);
+    ValuesTaken(StepNames::Differences(), before, after);
 }
 
 void EditHistory::TookBack(const WindowValues& before, const WindowValues& after) {
-    ValuesTaken(EditHistory::tr("Take Back"), before, after);
+    ValuesTaken(StepNames::TakeBack(), before, after);
 }
 
 void EditHistory::ValuesTaken(const QString& text, const WindowValues& before, const WindowValues& after) {
@@ -250,16 +216,16 @@ void EditHistory::ValuesTaken(const QString& text, const WindowValues& before, c
     if (!(before == after)) Record(new ReloadStep(*this, text, before, after, false, false));
 }
 
-void EditHistory::MemberPasted(int member, const CharRecord& before, const CharRecord& after) {
+void EditHistory::MemberPasted(int member, const WindowValues& before, const WindowValues& after) {
     EndTyping();
     if (before == after) return;
-    Record(new MemberStep(*this, member, before, after));
-    view_.Pasted(member);
+    Record(new PasteStep(*this, StepNames::PasteMember(member), before, after,
+                         member, 0));
 }
 
-void EditHistory::InventoryPasted(int slot, const Inventory& before, const Inventory& after) {
+void EditHistory::InventoryPasted(int slot, const WindowValues& before, const WindowValues& after) {
     EndTyping();
-    if (before != after) Record(new InventoryStep(*this, slot, before, after));
+    if (!(before == after)) Record(new PasteStep(*this, StepNames::PasteInventory(), before, after, 0, slot));
 }
 
 void EditHistory::Record(QUndoCommand* step) {

@@ -10,8 +10,8 @@
 #include <QCoreApplication>
 #include <QString>
 #include <cstdint>
-#include <variant>
 
+#include "EditSession.h"
 #include "PartyData.h"
 
 class QUndoCommand;
@@ -19,24 +19,21 @@ class QUndoStack;
 
 namespace quiltmere {
 
-using ByteField = std::uint8_t CharRecord::*;
-using WordField = std::int16_t CharRecord::*;
-// A field of a member's record, as the control that edits it names it.
-using RecordField = std::variant<ByteField, WordField>;
-
-int FieldValue(const CharRecord& record, RecordField field);
-void SetFieldValue(CharRecord& record, RecordField field, int value);
-
-// The caption of member n's tab, "Chr #n", which also names the member in
-// the steps.
-QString MemberCaption(int member);
-
-// What the window holds of a file: the party data and the money box's text.
-// The member on display is no part of it.
+// What the window holds of a file (the session's values), and the money
+// box's text as it showed their money: no second form of it, only the text
+// as typed, which an undo shows again. The member on display is no part of
+// it.
 struct WindowValues {
-    PartyData data;
-    QString money;
-    bool operator==(const WindowValues& other) const;
+    Held held;
+    QString moneyText;
+    bool operator==(const WindowValues& other) const = default;
+};
+
+// The money box's text as typed and the money it made.
+struct MoneyEntry {
+    QString text;
+    std::uint32_t money = 0;
+    bool operator==(const MoneyEntry&) const = default;
 };
 
 // Where the window shows a value that a step has stored again.
@@ -46,14 +43,12 @@ public:
     virtual void ShowMember(int member) = 0;
     // Shows inventory slot `slot` (1 to 32) and its item.
     virtual void ShowSlot(int slot) = 0;
-    // Puts `text` into the money box, as the money the next save stores.
+    // Puts `text` into the money box, the text of the money the party
+    // data holds.
     virtual void ShowMoney(const QString& text) = 0;
-    // Shows `values` in place of all the window holds, keeping the member
-    // and the slot on display.
+    // Puts `values` back in place of all the window holds (through the
+    // session) and shows them, keeping the member and the slot on display.
     virtual void ShowValues(const WindowValues& values) = 0;
-    // A whole record has been pasted in place of member `member`'s: an edit
-    // of the record as one value.
-    virtual void Pasted(int member) = 0;
 
 protected:
     ~EditView() = default;
@@ -73,10 +68,9 @@ public:
 
     // Each records an edit that the control has already stored, from
     // `before` to `after`; an edit that changes nothing records nothing.
-    // `name` names the field in the step ("Atk", "HP (left)").
-    void FieldEdited(int member, RecordField field, const QString& name, int before, int after, Joins joins);
+    void FieldEdited(int member, Field field, int before, int after, Joins joins);
     void SlotEdited(int slot, std::uint8_t before, std::uint8_t after);
-    void MoneyEdited(const QString& before, const QString& after);
+    void MoneyEdited(const MoneyEntry& before, const MoneyEntry& after);
     // A reload has shown the file's values `after` in place of `before`: one
     // step, which ends the run of typing. A reload that changed nothing
     // records nothing. Reloads the program made on its own (`automatic`)
@@ -84,10 +78,10 @@ public:
     void Reloaded(const WindowValues& before, const WindowValues& after, bool automatic = false, bool joins = false);
     // A paste has put a whole record in place of member `member`'s, or 32
     // slots in place of the inventory's while slot `slot` was on display:
-    // one step, which ends the run of typing. A paste that changed nothing
-    // records nothing.
-    void MemberPasted(int member, const CharRecord& before, const CharRecord& after);
-    void InventoryPasted(int slot, const Inventory& before, const Inventory& after);
+    // one step, which ends the run of typing; its undo and redo show the
+    // member or the slot. A paste that changed nothing records nothing.
+    void MemberPasted(int member, const WindowValues& before, const WindowValues& after);
+    void InventoryPasted(int slot, const WindowValues& before, const WindowValues& after);
     // The same for a merge of the file's changes with the window's edits,
     // for the choices of the Differences window applied, and for values
     // taken back from the file (Show Changes).

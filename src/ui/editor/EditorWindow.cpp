@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QStringListModel>
 #include <QStyle>
@@ -27,27 +28,31 @@
 #include "CarryActions.h"
 #include "CharacterPage.h"
 #include "ChoiceWindow.h"
+#include "ChoiceWords.h"
 #include "CommandKeys.h"
 #include "Comparison.h"
 #include "Differences.h"
 #include "DifferencesWindow.h"
 #include "FileFollower.h"
+#include "FileWords.h"
 #include "InventoryPanel.h"
 #include "ItemList.h"
 #include "ItemNames.h"
 #include "LineEditAccessible.h"
-#include "LeadingNumber.h"
 #include "Marks.h"
 #include "Merge.h"
-#include "Messages.h"
+#include "MenuWords.h"
 #include "MoneyCodec.h"
 #include "NoticeBar.h"
+#include "NoticeWords.h"
 #include "PaintPace.h"
 #include "ProgramArt.h"
 #include "StateFile.h"
+#include "StepNames.h"
 #include "TabMarks.h"
 #include "Twips.h"
 #include "UnshownBytesText.h"
+#include "ValueNames.h"
 #include "WindowFonts.h"
 #include "WindowTitle.h"
 
@@ -123,11 +128,11 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
         connect(action, &QAction::triggered, this, chosen);
         return action;
     };
-    cmdMerge_ = answer(Messages::MergeButton(), "cmdMerge", &EditorWindow::MergeFile);
-    cmdReload_ = answer(Messages::ReloadButton(), "cmdReload", &EditorWindow::Reload);
-    cmdKeep_ = answer(Messages::KeepButton(), "cmdKeep", &EditorWindow::Keep);
-    cmdDifferences_ = answer(Messages::DifferencesButton(), "cmdDifferences", &EditorWindow::ShowDifferences);
-    cmdClose_ = answer(Messages::CloseButton(), "cmdClose", &EditorWindow::Keep);
+    cmdMerge_ = answer(NoticeWords::MergeButton(), "cmdMerge", &EditorWindow::MergeFile);
+    cmdReload_ = answer(NoticeWords::ReloadButton(), "cmdReload", &EditorWindow::Reload);
+    cmdKeep_ = answer(NoticeWords::KeepButton(), "cmdKeep", &EditorWindow::Keep);
+    cmdDifferences_ = answer(NoticeWords::DifferencesButton(), "cmdDifferences", &EditorWindow::ShowDifferences);
+    cmdClose_ = answer(NoticeWords::CloseButton(), "cmdClose", &EditorWindow::Keep);
 
     BuildMenus();
     BuildTabStrips(client);
@@ -154,51 +159,64 @@ EditorWindow::~EditorWindow() {
 }
 
 void EditorWindow::BuildMenus() {
-    QMenu* mnuFile = menuBar()->addMenu(tr("&File"));
+    QMenu* mnuFile = menuBar()->addMenu(MenuWords::File());
     mnuFile->setObjectName("mnuFile");
 
-    QAction* mnuFileLoad = mnuFile->addAction(tr("&Load"), this, &EditorWindow::ChooseAndLoad);
+    QAction* mnuFileLoad = mnuFile->addAction(MenuWords::Load(), this, &EditorWindow::ChooseAndLoad);
     mnuFileLoad->setObjectName("mnuFileLoad");
     mnuFileLoad->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
 
-    mnuFileReload_ = mnuFile->addAction(tr("&Reload"), this, &EditorWindow::Reload);
+    mnuFileReload_ = mnuFile->addAction(MenuWords::Reload(), this, &EditorWindow::Reload);
     mnuFileReload_->setObjectName("mnuFileReload");
     mnuFileReload_->setShortcut(QKeySequence(Qt::Key_F5));
     mnuFileReload_->setEnabled(false);  // until a file has loaded
 
-    mnuFileSave_ = mnuFile->addAction(tr("&Save"), this, &EditorWindow::Save);
+    mnuFileSave_ = mnuFile->addAction(MenuWords::Save(), this, &EditorWindow::Save);
     mnuFileSave_->setObjectName("mnuFileSave");
     mnuFileSave_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     mnuFileSave_->setEnabled(false);  // until a file has loaded
 
     mnuFile->addSeparator()->setObjectName("mnuFileSep1");
 
-    mnuFileCompare_ = mnuFile->addAction(Messages::CompareMenu(), this, &EditorWindow::CompareWithFile);
+    mnuFileCompare_ = mnuFile->addAction(MenuWords::CompareWith(), this, &EditorWindow::CompareWithFile);
     mnuFileCompare_->setObjectName("mnuFileCompare");
     mnuFileCompare_->setEnabled(false);  // until a file has loaded
 
     mnuFile->addSeparator()->setObjectName("mnuFileSep2");
 
-    QAction* mnuFileExit = mnuFile->addAction(tr("&Exit"), this, &QWidget::close);
+    QAction* mnuFileExit = mnuFile->addAction(MenuWords::Exit(), this, &QWidget::close);
     mnuFileExit->setObjectName("mnuFileExit");
 
     BuildEditMenu();
 
-    QAction* mnuFileAbout = menuBar()->addAction(tr("&About"));
+    QAction* mnuFileAbout = menuBar()->addAction(MenuWords::About());
     mnuFileAbout->setObjectName("mnuFileAbout");
     connect(mnuFileAbout, &QAction::triggered, this, [this] { AboutWindow(this).exec(); });
 }
 
 void EditorWindow::BuildEditMenu() {
-    QMenu* mnuEdit = menuBar()->addMenu(tr("&Edit"));
+    QMenu* mnuEdit = menuBar()->addMenu(MenuWords::Edit());
     mnuEdit->setObjectName("mnuEdit");
     // Each entry names its step ("Undo Atk of Chr #2") and is disabled when
     // there is none.
-    QAction* mnuEditUndo = undoStack_.createUndoAction(this, tr("&Undo"));
+    const auto historyEntry = [this](void (QUndoStack::*move)(), void (QUndoStack::*can)(bool),
+                                     void (QUndoStack::*named)(const QString&), QString (*words)(const QString&),
+                                     const QString& alone) {
+        auto* entry = new QAction(alone, this);
+        entry->setEnabled(false);
+        connect(entry, &QAction::triggered, &undoStack_, move);
+        connect(&undoStack_, can, entry, &QAction::setEnabled);
+        connect(&undoStack_, named, entry,
+                [entry, words, alone](const QString& step) { entry->setText(step.isEmpty() ? alone : words(step)); });
+        return entry;
+    };
+    QAction* mnuEditUndo = historyEntry(&QUndoStack::undo, &QUndoStack::canUndoChanged, &QUndoStack::undoTextChanged,
+                                        &MenuWords::Undo, MenuWords::Undo());
     mnuEditUndo->setObjectName("mnuEditUndo");
     mnuEditUndo->setShortcuts(UndoKeys());
     mnuEdit->addAction(mnuEditUndo);
-    QAction* mnuEditRedo = undoStack_.createRedoAction(this, tr("&Redo"));
+    QAction* mnuEditRedo = historyEntry(&QUndoStack::redo, &QUndoStack::canRedoChanged, &QUndoStack::redoTextChanged,
+                                        &MenuWords::Redo, MenuWords::Redo());
     mnuEditRedo->setObjectName("mnuEditRedo");
     mnuEditRedo->setShortcuts(RedoKeys());
     mnuEdit->addAction(mnuEditRedo);
@@ -206,13 +224,15 @@ void EditorWindow::BuildEditMenu() {
     mnuEdit->addSeparator()->setObjectName("mnuEditSep1");
     const CarryActions::Window window{
         [this](const CharRecord& record) { return page_->Statistics(record); },
-        [this] { return inventory_->Slot(); }, [this](const QString& text) { Warn(text); }};
+        [this](const QString& text) { Warn(text); },
+        [this](int member, const CharRecord& record) { Show(session_.PasteMember(member, record)); },
+        [this](const Inventory& items) { Show(session_.PasteInventory(items)); }};
     carry_ = new CarryActions(*mnuEdit, historyKeys_, history_, window, this);
 
     // Every value Save would change, from anywhere (a box leaves the key,
     // its own delete binding, to the menu).
     mnuEdit->addSeparator()->setObjectName("mnuEditSep2");
-    mnuEditChanges_ = mnuEdit->addAction(Messages::ShowChangesEntry(), this, &EditorWindow::ShowChanges);
+    mnuEditChanges_ = mnuEdit->addAction(MenuWords::ShowChanges(), this, &EditorWindow::ShowChanges);
     mnuEditChanges_->setObjectName("mnuEditChanges");
     mnuEditChanges_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     mnuEditChanges_->setEnabled(false);  // until a file has loaded
@@ -227,23 +247,22 @@ void EditorWindow::BuildTabStrips(QWidget* client) {
     auto* itemNames = new QStringListModel(ItemNames(), this);
 
     tbsOptions_ = AddTabStrip(client, "tbsOptions", TwipsRect(120, 240, 6015, 3735),
-                              {MemberCaption(1), MemberCaption(2), MemberCaption(3), MemberCaption(4)});
+                              {ValueNames::Member(1), ValueNames::Member(2), ValueNames::Member(3), ValueNames::Member(4)});
     connect(tbsOptions_, &QTabWidget::currentChanged, this, &EditorWindow::DisplaySelectedMember);
-    page_ = new CharacterPage(data_, history_, historyKeys_, itemNames, client);
+    page_ = new CharacterPage(session_.Data(), history_, historyKeys_, itemNames, client);
     page_->setGeometry(TwipsRect(360, 840, 5415, 3015));
     page_->setEnabled(false);  // no member to show before a file has loaded
 
     miscStrip_ = AddTabStrip(client, "TabStrip1", TwipsRect(6480, 240, 3495, 3735), {tr("Misc.")});
     ReserveTabMarks(tbsOptions_);
     ReserveTabMarks(miscStrip_);
-    inventory_ = new InventoryPanel(data_, history_, historyKeys_, itemNames, client);
+    inventory_ = new InventoryPanel(session_.Data(), history_, historyKeys_, itemNames, client);
     inventory_->setGeometry(TwipsRect(6600, 720, 3255, 3135));
 
     // The marks follow every edit, and every undo and redo (a restored
     // check box, say, stores nothing through its control).
-    connect(page_, &CharacterPage::Edited, this, &EditorWindow::RefreshMarks);
-    connect(inventory_, &InventoryPanel::Edited, this, &EditorWindow::RefreshMarks);
-    connect(&undoStack_, &QUndoStack::indexChanged, this, &EditorWindow::RefreshMarks);
+    connect(page_, &CharacterPage::Edited, this, &EditorWindow::ControlsEdited);
+    connect(inventory_, &InventoryPanel::Edited, this, &EditorWindow::ControlsEdited);
     connect(&undoStack_, &QUndoStack::indexChanged, this, &EditorWindow::HistoryMoved);
 }
 
@@ -258,8 +277,7 @@ QString EditorWindow::ChooseStateFile(bool chooseLast) {
     QFileDialog dialog(this);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    //: The Open dialog's file type; the pattern in brackets stays as it is.
-    dialog.setNameFilter(tr("Nesticle States (*.st*)"));
+    dialog.setNameFilter(FileWords::OpenFilter());
     // Back in the folder of the file last loaded: for Load with its name
     // chosen again, for another file to compare with only in its folder.
     if (!lastFile_.isEmpty()) {
@@ -285,42 +303,30 @@ void EditorWindow::CompareWithFile() {
     OtherFile read;
     {
         BusyCursor busy;
-        read = ReadOtherFile(files_, ToPath(other));
+        read = session_.ReadOther(ToPath(other));
     }
     if (!read.outcome) {
-        Warn(Messages::Failed(FileTask::Compare, other, read.outcome));
+        Warn(FileWords::Failed(FileTask::Compare, other, read.outcome));
         return;
     }
-    const Regions here = WindowRegions();
-    std::vector<ValueChoice> choices = ChoicesBetween(read.regions, here);
+    std::vector<ValueChoice> choices = session_.ChoicesWith(read);
     if (choices.empty()) {
-        QMessageBox::information(this, ProgramTitle(), Messages::NothingDiffers(other));
+        QMessageBox::information(this, ProgramTitle(), ChoiceWords::NothingDiffers(other));
         return;
     }
-    SortInReadingOrder(choices, FieldOrder());
-    const Captions captions = WindowCaptions();
-    const auto blockWords = [&choices, &captions](std::size_t row, bool check) {
+    SortInReadingOrder(choices, ReadingOrder());
+    const auto blockWords = [&choices](std::size_t row, bool check) {
         const Difference& d = choices[row].row.difference;
-        if (d.kind == Difference::Kind::Slot) return Messages::CheckWholeInventory(check);
+        if (d.kind == Difference::Kind::Slot) return ChoiceWords::CheckWholeInventory(check);
         if (d.kind == Difference::Kind::Money) return QString();
-        return Messages::CheckWholeMember(captions.member(d.member), check);
+        return ChoiceWords::CheckWholeMember(d.member, check);
     };
-    std::vector<CheckRow> rows = Messages::ChoiceTable(choices, captions);
-    DescribeUnshownBytes(rows, choices, read.regions, here);
-    ChoiceWindow window(Messages::CompareTitle(other), Messages::CompareNote(other, currentFile_),
-                        Messages::CompareHeaders(other), rows, choices, blockWords, this);
+    std::vector<CheckRow> rows = ChoiceWords::ChoiceTable(choices);
+    DescribeUnshownBytes(rows, choices, read.regions, EncodeRegions(Data()));
+    ChoiceWindow window(ChoiceWords::CompareTitle(other), ChoiceWords::CompareNote(other, currentFile_),
+                        ChoiceWords::CompareHeaders(other), rows, choices, blockWords, this);
     if (window.exec() != QDialog::Accepted) return;
-    const Regions taken = ApplyChoices(read.regions, here, window.Choices());
-    if (taken == here) return;
-    // A member taken whole is carried as a paste carries it: a merge keeps
-    // it whole.
-    const WholeMembers carried = MembersCarried(read.regions, here, taken);
-    for (int member = 1; member <= static_cast<int>(carried.size()); ++member) {
-        if (carried.test(static_cast<std::size_t>(member - 1))) session_.Pasted(member);
-    }
-    const WindowValues before = Values();
-    ShowValues(ValuesFor(taken, session_.MarksBase()));
-    history_.ValuesTaken(Messages::TakeStep(other), before, Values());
+    Show(session_.Take(read, window.Choices()), StepNames::TakeFrom(other));
 }
 
 void EditorWindow::LoadFile(const QString& file) {
@@ -330,23 +336,18 @@ void EditorWindow::LoadFile(const QString& file) {
         // The hourglass stays until the window shows what was read; a
         // warning comes up under the ordinary pointer.
         BusyCursor busy;
-        std::optional<SeenFile> seen;
-        outcome = LoadState(files_, ToPath(file), data_, seen);
+        const Change change = session_.Load(ToPath(file));
+        outcome = change.outcome;
         if (outcome) {
             currentFile_ = file;
             setWindowTitle(FileTitle(file));
-            CloseNotice();
             mnuFileReload_->setEnabled(true);
             mnuFileSave_->setEnabled(true);
             mnuFileCompare_->setEnabled(true);
             mnuEditChanges_->setEnabled(true);
             carry_->SetEnabled(true);
             page_->setEnabled(true);
-            inventory_->ShowLoaded();
-            DisplaySelectedMember();
-            session_.TookIn(*seen, WindowRegions());
-            undoStack_.clear();  // a new file, a new history
-            RefreshMarks();
+            Show(change);
             if (follower_ == nullptr) {
                 follower_ = new FileFollower(this);
                 connect(follower_, &FileFollower::MayHaveChanged, this, &EditorWindow::CheckFile);
@@ -355,51 +356,38 @@ void EditorWindow::LoadFile(const QString& file) {
         }
     }
     if (!outcome) {
-        Warn(Messages::Failed(FileTask::Load, file, outcome));
+        Warn(FileWords::Failed(FileTask::Load, file, outcome));
     }
 }
 
 void EditorWindow::Save() {
     if (currentFile_.isEmpty()) return;
-    const double money = ReadLeadingNumber(inventory_->MoneyText().toStdString());
-    FileOutcome outcome = SaveCurrent(money, IfChanged::Stop);
-    if (outcome.result == FileOutcome::Result::ChangedOnDisk) {
-        if (!AskToSaveOverChanges()) return;  // nothing written, the edits stay
-        outcome = SaveCurrent(money, IfChanged::Overwrite);
+    Change change;
+    {
+        BusyCursor busy;  // until the window shows what is now stored
+        change = session_.Save();
+        if (change.kind != Change::Kind::Ask) Show(change);
     }
-    RefreshMarks();
-    if (!outcome) {
-        Warn(Messages::Failed(FileTask::Save, currentFile_, outcome));
+    // Each answer holds for the contents it was about: when the file
+    // changed again while the question waited, the save asks again.
+    while (change.kind == Change::Kind::Ask) {
+        if (!AskToSaveOverChanges(change.question)) return;  // nothing written, the edits stay
+        BusyCursor busy;
+        change = session_.SaveOver();
+        if (change.kind != Change::Kind::Ask) Show(change);
+    }
+    if (!change.outcome) {
+        Warn(FileWords::Failed(FileTask::Save, currentFile_, change.outcome));
     }
 }
 
-FileOutcome EditorWindow::SaveCurrent(double money, IfChanged ifChanged) {
-    BusyCursor busy;  // until the window shows what is now stored
-    // The file as the window last read it (or as the user kept their edits
-    // over it) is what a save writes over without asking.
-    std::optional<SeenFile> over = session_.SaveOver();
-    FileOutcome outcome = SaveState(files_, ToPath(currentFile_), data_, money, over, ifChanged);
-    if (outcome) {
-        CloseNotice();
-        inventory_->ShowLoaded();
-        session_.TookIn(*over, WindowRegions());
-        undoStack_.setClean();  // the window now shows what the file holds
-    }
-    return outcome;
-}
-
-bool EditorWindow::AskToSaveOverChanges() {
+bool EditorWindow::AskToSaveOverChanges(const std::vector<Difference>& differences) {
     // What the file holds now against what the save would write.
-    PartyData onDisk;
-    std::optional<SeenFile> now;
-    QStringList lines;
-    if (LoadState(files_, ToPath(currentFile_), onDisk, now)) {
-        lines = Messages::DifferenceLines(Differences(now->regions, WindowRegions()), WindowCaptions());
-    }
-    QMessageBox question(QMessageBox::Question, ProgramTitle(), Messages::ChangedOnDisk(currentFile_, lines),
+    const QStringList lines = FileWords::DifferenceLines(differences);
+    QMessageBox question(QMessageBox::Question, ProgramTitle(), FileWords::ChangedOnDisk(currentFile_, lines),
                          QMessageBox::Save | QMessageBox::Cancel, this);
-    question.setDetailedText(Messages::ChangedOnDiskDetails(lines));
-    question.button(QMessageBox::Save)->setText(Messages::SaveOverChanges());
+    question.setDetailedText(FileWords::ChangedOnDiskDetails(lines));
+    question.button(QMessageBox::Save)->setText(FileWords::SaveOverChanges());
     question.setDefaultButton(QMessageBox::Cancel);
     question.setEscapeButton(QMessageBox::Cancel);
     return question.exec() == QMessageBox::Save;
@@ -424,120 +412,118 @@ void EditorWindow::ShowMoney(const QString& text) { inventory_->ShowMoney(text);
 
 void EditorWindow::Warn(const QString& text) { QMessageBox::warning(this, ProgramTitle(), text); }
 
-WindowValues EditorWindow::Values() const { return {data_, inventory_->MoneyText()}; }
-
-WindowValues EditorWindow::ValuesFor(const Regions& regions, const Regions& read) const {
-    PartyData data = DecodeRegions(regions, data_);
-    const QString money = regions.money == WindowRegions().money
-                              ? inventory_->MoneyText()
-                              : QString::fromStdString(MoneyText(data.MoneyLow, data.MoneyHigh));
-    const PartyData fromFile = DecodeRegions(read, data_);
-    data.MoneyLow = fromFile.MoneyLow;
-    data.MoneyHigh = fromFile.MoneyHigh;
-    return {data, money};
-}
-
-void EditorWindow::Pasted(int member) { session_.Pasted(member); }
-
 void EditorWindow::ShowValues(const WindowValues& values) {
-    const std::uint8_t member = data_.CurChar;
-    data_ = values.data;
-    data_.CurChar = member;
-    ++marksHeld_;  // the marks once every value is in
-    inventory_->Show(inventory_->Slot(), values.money);
+    session_.Restore(values.held);
+    ++marksHeld_;  // the marks once the step is done (HistoryMoved)
+    inventory_->Show(inventory_->Slot(), values.moneyText);
     DisplaySelectedMember();
     --marksHeld_;
-    RefreshMarks();
 }
 
-Regions EditorWindow::WindowRegions() const {
-    return EncodeRegions(data_, ReadLeadingNumber(inventory_->MoneyText().toStdString()));
+void EditorWindow::Show(const Change& change, const QString& stepText) {
+    const WindowValues before{change.before, inventory_->MoneyText()};
+    ++marksHeld_;  // the marks once the values are in and the step is recorded
+    switch (change.kind) {
+        case Change::Kind::Load:
+        case Change::Kind::Save:
+            // Back to slot 1, and the money box shows the money stored.
+            if (change.outcome) inventory_->ShowLoaded();
+            if (change.kind == Change::Kind::Load) DisplaySelectedMember();
+            break;
+        case Change::Kind::PasteMember: ShowMember(change.member); break;
+        case Change::Kind::PasteInventory: ShowSlot(inventory_->Slot()); break;
+        default:
+            if (!(change.before == change.after)) {
+                // The money box keeps its text, as typed, while its money
+                // stays.
+                const std::uint32_t money = change.after.data.Money;
+                inventory_->Show(inventory_->Slot(), money == change.before.data.Money
+                                                         ? inventory_->MoneyText()
+                                                         : QString::fromStdString(MoneyText(money)));
+                DisplaySelectedMember();
+            }
+            break;
+    }
+    Record(change, before, {change.after, inventory_->MoneyText()}, stepText);
+    // The history is clean while the window shows what the file holds.
+    if (change.clean) {
+        undoStack_.setClean();
+    } else {
+        undoStack_.resetClean();
+    }
+    --marksHeld_;
+    if (change.answers.empty()) {
+        CloseNotice();
+    } else {
+        TellAboutFile(change.answers);
+    }
+    PaintMarks(change.marks);
+    if (change.settle) Show(session_.Settle());
 }
 
-void EditorWindow::RefreshMarks() {
-    if (currentFile_.isEmpty() || marksHeld_ > 0) return;  // nothing to compare with, or not yet
-    session_.Holds(WindowRegions());
-    const std::vector<Difference> differences = Differences(session_.MarksBase(), session_.Here());
-    page_->ShowMarks(differences);
-    inventory_->ShowMarks(differences);
-    const auto changed = [&differences](auto&& concerns) {
-        return std::any_of(differences.begin(), differences.end(), concerns);
-    };
+void EditorWindow::Record(const Change& change, const WindowValues& before, const WindowValues& after,
+                          const QString& stepText) {
+    switch (change.step) {
+        case Change::Step::None: return;
+        case Change::Step::Restart: {
+            const QScopedValueRollback restarting(restarting_, true);
+            undoStack_.clear();  // a new file, a new history
+            return;
+        }
+        case Change::Step::Joins:
+            // The history joins no step into the one it is clean at.
+            undoStack_.resetClean();
+            break;
+        case Change::Step::Own: break;
+    }
+    const bool joins = change.step == Change::Step::Joins;
+    switch (change.kind) {
+        case Change::Kind::AutomaticReload: history_.Reloaded(before, after, true, joins); break;
+        case Change::Kind::Reload: history_.Reloaded(before, after); break;
+        case Change::Kind::Merge: history_.Merged(before, after); break;
+        case Change::Kind::Apply: history_.Applied(before, after); break;
+        case Change::Kind::TakeBack: history_.TookBack(before, after); break;
+        case Change::Kind::Take: history_.ValuesTaken(stepText, before, after); break;
+        case Change::Kind::PasteMember: history_.MemberPasted(change.member, before, after); break;
+        case Change::Kind::PasteInventory: history_.InventoryPasted(inventory_->Slot(), before, after); break;
+        default: break;
+    }
+}
+
+void EditorWindow::ControlsEdited() {
+    if (currentFile_.isEmpty() || marksHeld_ > 0 || history_.Restoring()) return;
+    Show(session_.Edited());
+}
+
+void EditorWindow::PaintMarks(const Marks& marks) {
+    if (currentFile_.isEmpty()) return;  // nothing to compare with
+    page_->ShowMarks(marks.values);
+    inventory_->ShowMarks(marks.values);
     for (int member = 1; member <= tbsOptions_->count(); ++member) {
-        ShowTabMark(tbsOptions_, member - 1, changed([member](const Difference& d) { return d.member == member; }));
+        ShowTabMark(tbsOptions_, member - 1, marks.members.at(static_cast<std::size_t>(member - 1)));
     }
-    ShowTabMark(miscStrip_, 0, changed([](const Difference& d) {
-                    return d.kind == Difference::Kind::Slot || d.kind == Difference::Kind::Money;
-                }));
-    setWindowModified(!differences.empty());  // the title's mark
-    // The bar tells of the edits as they are now.
-    if (bar_->isVisible() && session_.Told()) TellAboutFile();
-}
-
-Captions EditorWindow::WindowCaptions() const {
-    return {[this](int member) { return tbsOptions_->tabText(member - 1); },
-            [this](std::string_view field) { return page_->FieldCaption(field); }};
-}
-
-std::vector<std::string_view> EditorWindow::FieldOrder() const { return page_->FieldOrder(); }
-
-bool EditorWindow::ReadFileFor(FileTask task) {
-    PartyData fromFile = data_;
-    std::optional<SeenFile> now;
-    const FileOutcome outcome = LoadState(files_, ToPath(currentFile_), fromFile, now);
-    if (!outcome) {
-        Warn(Messages::Failed(task, currentFile_, outcome));
-        return false;
-    }
-    session_.Holds(WindowRegions());
-    session_.Looked(now);
-    return true;
+    ShowTabMark(miscStrip_, 0, marks.misc);
+    setWindowModified(!marks.values.empty());  // the title's mark
 }
 
 void EditorWindow::Reload() {
     if (currentFile_.isEmpty()) return;
     BusyCursor busy;
-    if (ReadFileFor(FileTask::Reload)) ShowTakenIn(session_.Reloading(false), TakeIn::Reload);
+    ShowRead(session_.Reload(), FileTask::Reload);
 }
 
 void EditorWindow::MergeFile() {
     if (currentFile_.isEmpty()) return;
     BusyCursor busy;
-    if (ReadFileFor(FileTask::Merge)) ShowTakenIn(session_.Merging(), TakeIn::Merge);
+    ShowRead(session_.Merge(), FileTask::Merge);
 }
 
-void EditorWindow::ShowTakenIn(const FileSession::Shown& shown, TakeIn how) {
-    const std::optional<SeenFile> file = session_.Found();
-    if (!file) return;  // nothing to take in
-    const WindowValues before = Values();
-    ++marksHeld_;  // the marks once the values are in and the step is recorded
-    const WindowValues after = ValuesFor(shown.regions, file->regions);
-    CloseNotice();
-    // The file as taken in is what the marks compare with from the first
-    // look at the values shown: nothing is marked on the way.
-    session_.TookIn(*file, shown.regions, how == TakeIn::AutomaticReload);
-    ShowValues(after);
-    // Values that change nothing on screen are no step either: an undo
-    // would show nothing change.
-    if (shown.step) {
-        // The history joins no step into the one it is clean at.
-        if (shown.joins) undoStack_.resetClean();
-        switch (how) {
-            case TakeIn::AutomaticReload: history_.Reloaded(before, Values(), true, shown.joins); break;
-            case TakeIn::Reload: history_.Reloaded(before, Values()); break;
-            case TakeIn::Merge: history_.Merged(before, Values()); break;
-            case TakeIn::Apply: history_.Applied(before, Values()); break;
-        }
+void EditorWindow::ShowRead(const Change& change, FileTask task) {
+    if (!change.outcome) {
+        Warn(FileWords::Failed(task, currentFile_, change.outcome));
+        return;
     }
-    // The clean state is the window showing what the file holds; after a
-    // merge that keeps edits, no state of the history is that.
-    if (session_.Edited()) {
-        undoStack_.resetClean();
-    } else {
-        undoStack_.setClean();
-    }
-    --marksHeld_;
-    RefreshMarks();
+    Show(change);
 }
 
 void EditorWindow::CheckFile() {
@@ -548,66 +534,48 @@ void EditorWindow::CheckFile() {
         follower_->LookAfter(dialog);
         return;
     }
-    PartyData fromFile = data_;
-    std::optional<SeenFile> now;
-    const FileOutcome outcome = LoadState(files_, ToPath(currentFile_), fromFile, now);
-    session_.Holds(WindowRegions());
-    const FileSession::Action action = session_.Looked(outcome ? now : std::nullopt, outcome);
-    if (action == FileSession::Action::TakeIn || action == FileSession::Action::Tell) paintPace_->TakingIn();
-    Follow(action);
-}
-
-void EditorWindow::Follow(FileSession::Action action) {
-    // A choice that lapsed gives the marks the file as last read again.
-    switch (action) {
-        case FileSession::Action::Nothing: break;
-        case FileSession::Action::Quiet:
-            CloseNotice();
-            RefreshMarks();
-            break;
-        case FileSession::Action::TakeIn: ShowTakenIn(session_.Reloading(true), TakeIn::AutomaticReload); break;
-        case FileSession::Action::Tell:
-            TellAboutFile();
-            RefreshMarks();
-            break;
-    }
+    const Change change = session_.Look();
+    if (change.news) paintPace_->TakingIn();
+    Show(change);
 }
 
 void EditorWindow::HistoryMoved() {
-    // An undo or a redo, not a step just pushed (a reload's own, say).
-    if (currentFile_.isEmpty() || history_.Pushing()) return;
-    session_.Holds(WindowRegions());
-    Follow(session_.HistoryMoved());
+    // An undo or a redo, not a step just pushed (a reload's own, say) nor a
+    // new history.
+    if (currentFile_.isEmpty() || history_.Pushing() || restarting_) return;
+    Show(session_.Moved());
 }
 
-void EditorWindow::TellAboutFile() {
+void EditorWindow::TellAboutFile(const std::vector<Answer>& answers) {
     // The same icon each time, which the bar knows as the one it shows.
     const auto icon = [this](QIcon& icon, QStyle::StandardPixmap which) -> const QIcon& {
         if (icon.isNull()) icon = style()->standardIcon(which, nullptr, bar_);
         return icon;
     };
+    QList<QAction*> actions;
+    for (const Answer answer : answers) {
+        switch (answer) {
+            case Answer::Merge: actions << cmdMerge_; break;
+            case Answer::Reload: actions << cmdReload_; break;
+            case Answer::Keep: actions << cmdKeep_; break;
+            case Answer::Differences: actions << cmdDifferences_; break;
+            case Answer::Close: actions << cmdClose_; break;
+        }
+    }
+    const FileSession& file = session_.File();
     bool changed = false;
-    if (session_.Found()) {
-        changed = bar_->Tell(Messages::FileChanged(currentFile_, session_.MergeNow(), session_.Edited(),
-                                                   session_.KeepWouldWrite()),
-                             icon(noticeIcon_, QStyle::SP_MessageBoxInformation),
-                             {cmdMerge_, cmdReload_, cmdKeep_, cmdDifferences_});
+    if (file.Found()) {
+        changed = bar_->Tell(NoticeWords::FileChanged(currentFile_, file.MergeNow(), file.Edited(), file.KeepWouldWrite()),
+                             icon(noticeIcon_, QStyle::SP_MessageBoxInformation), actions);
     } else {
-        const bool edited = session_.Edited();
-        changed = bar_->Tell(Messages::FileGone(currentFile_, session_.Lost(), edited),
-                             icon(lostIcon_, QStyle::SP_MessageBoxWarning),
-                             {edited ? cmdKeep_ : cmdClose_});
+        changed = bar_->Tell(NoticeWords::FileGone(currentFile_, file.Lost(), file.Edited()),
+                             icon(lostIcon_, QStyle::SP_MessageBoxWarning), actions);
     }
     // The window is laid out again only when the bar changed.
     if (changed) FitToBar();
 }
 
-void EditorWindow::Keep() {
-    session_.Keep();
-    CloseNotice();
-    // The marks now compare with the file's new contents.
-    RefreshMarks();
-}
+void EditorWindow::Keep() { Show(session_.Keep()); }
 
 void EditorWindow::CloseNotice() {
     if (bar_->isHidden()) return;
@@ -617,9 +585,8 @@ void EditorWindow::CloseNotice() {
 
 bool EditorWindow::AskChoices(const QString& title, const QString& note, const QStringList& headers,
                               std::vector<ValueChoice>& choices) {
-    const std::vector<std::string_view> order = FieldOrder();
-    SortInReadingOrder(choices, order);
-    DifferencesWindow window(title, note, headers, Messages::ChoiceTable(choices, WindowCaptions()), this);
+    SortInReadingOrder(choices, ReadingOrder());
+    DifferencesWindow window(title, note, headers, ChoiceWords::ChoiceTable(choices), this);
     if (window.exec() != QDialog::Accepted) return false;
     const std::vector<bool> checks = window.Checks();
     for (std::size_t i = 0; i < choices.size() && i < checks.size(); ++i) choices[i].take = checks[i];
@@ -627,33 +594,28 @@ bool EditorWindow::AskChoices(const QString& title, const QString& note, const Q
 }
 
 void EditorWindow::ShowDifferences() {
-    if (!session_.Told() || !session_.Found()) return;
+    if (!session_.File().Told() || !session_.File().Found()) return;
     std::vector<ValueChoice> choices = session_.NewsChoices();
-    if (!AskChoices(Messages::DifferencesTitle(currentFile_), Messages::DifferencesNote(),
-                    Messages::DifferenceHeaders(), choices)) {
+    if (!AskChoices(ChoiceWords::DifferencesTitle(currentFile_), ChoiceWords::DifferencesNote(),
+                    ChoiceWords::DifferenceHeaders(), choices)) {
         return;
     }
-    ShowTakenIn(session_.Applying(choices), TakeIn::Apply);
+    Show(session_.Apply(choices));
 }
 
 void EditorWindow::ShowChanges() {
     if (currentFile_.isEmpty()) return;
     history_.EndTyping();
-    session_.Holds(WindowRegions());
     std::vector<ValueChoice> choices = session_.SaveChoices();
     if (choices.empty()) {
-        QMessageBox::information(this, ProgramTitle(), Messages::NothingToChange(currentFile_));
+        QMessageBox::information(this, ProgramTitle(), ChoiceWords::NothingToChange(currentFile_));
         return;
     }
-    if (!AskChoices(Messages::ChangesTitle(currentFile_), Messages::ChangesNote(), Messages::ChangesHeaders(),
+    if (!AskChoices(ChoiceWords::ChangesTitle(currentFile_), ChoiceWords::ChangesNote(), ChoiceWords::ChangesHeaders(),
                     choices)) {
         return;
     }
-    const FileSession::Shown shown = session_.TakingBack(choices);
-    if (!shown.step) return;
-    const WindowValues before = Values();
-    ShowValues(ValuesFor(shown.regions, session_.MarksBase()));
-    history_.TookBack(before, Values());
+    Show(session_.TakeBack(choices));
 }
 
 void EditorWindow::FitToBar() {
@@ -675,7 +637,7 @@ void EditorWindow::FitToBar() {
 void EditorWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     // A new scheme (a dark one, say) needs marks of its own colours.
-    if (event->type() == QEvent::PaletteChange) RefreshMarks();
+    if (event->type() == QEvent::PaletteChange) PaintMarks(session_.MarksNow());
     if (event->type() == QEvent::WindowStateChange) FitWindowState();
     // Some file systems send no notices, and on Windows nothing is watched
     // while the file is gone from its name: look when the user comes back.

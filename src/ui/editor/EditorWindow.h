@@ -1,6 +1,8 @@
 // The editor's main window: the File and Edit menus, the character page on
-// the left, the inventory and money panel on the right. It owns the party
-// data and the history of the user's edits of it.
+// the left, the inventory and money panel on the right. It owns the editing
+// session (the values and the file) and the history of the user's edits:
+// it asks the session for everything it does with the file or the values,
+// and shows each Change, as a step of the history and a repaint.
 #pragma once
 
 #include <QIcon>
@@ -8,13 +10,12 @@
 #include <QString>
 #include <QUndoStack>
 #include <optional>
-#include <string_view>
 #include <vector>
 
 #include "EditCommands.h"
-#include "FileSession.h"
+#include "EditSession.h"
 #include "HistoryKeys.h"
-#include "Messages.h"
+#include "FileWords.h"
 #include "PartyData.h"
 #include "StateFile.h"
 
@@ -37,7 +38,7 @@ public:
     explicit EditorWindow(QWidget* parent = nullptr);
     ~EditorWindow() override;
 
-    const PartyData& Data() const { return data_; }
+    const PartyData& Data() const { return session_.Data(); }
     // The file that Save writes into: the last one that loaded; empty before.
     const QString& CurrentFile() const { return currentFile_; }
 
@@ -68,8 +69,9 @@ private:
     // window's, to take the ones the player checks.
     void CompareWithFile();
     void Save();
-    FileOutcome SaveCurrent(double money, IfChanged ifChanged);
-    bool AskToSaveOverChanges();
+    // Asks whether to save over what the file holds otherwise than the
+    // save would write (`differences`).
+    bool AskToSaveOverChanges(const std::vector<Difference>& differences);
     void DisplaySelectedMember();
     void Warn(const QString& text);
 
@@ -79,45 +81,35 @@ private:
     void ShowMoney(const QString& text) override;
     void ShowValues(const WindowValues& values) override;
 
-    void Pasted(int member) override;
-
-    WindowValues Values() const;
-    // The window's values that hold `regions`, with the money as last read
-    // from `read`; the money box keeps its text while its money stays.
-    WindowValues ValuesFor(const Regions& regions, const Regions& read) const;
-    // The three regions as a save would write them now.
-    Regions WindowRegions() const;
+    // Shows what the session did: the values, the step of the history
+    // (named `stepText` for values taken from another file), its clean
+    // state, the bar and the marks.
+    void Show(const Change& change, const QString& stepText = {});
+    // Records the step that `change` is, from `before` to `after`.
+    void Record(const Change& change, const WindowValues& before, const WindowValues& after,
+                const QString& stepText);
     // Marks every shown value, and the tabs, that Save would change in the
-    // file; while held (marksHeld_ above 0), nothing, until the values are
-    // all in.
-    void RefreshMarks();
-    Captions WindowCaptions() const;
-    // The record fields in the page's reading order.
-    std::vector<std::string_view> FieldOrder() const;
+    // file.
+    void PaintMarks(const Marks& marks);
+    // After a control stored the player's edit, or showed another member or
+    // slot; nothing while values are being shown (marksHeld_ above 0).
+    void ControlsEdited();
 
     // File > Reload, and the bar's Reload: reads the file again.
     void Reload();
     // The bar's Merge: reads the file again and takes in what changed there,
     // keeping the window's edits.
     void MergeFile();
-    // Reads the file for a reload or a merge, as the session then knows it;
-    // false, after a warning, when no state file could be read.
-    bool ReadFileFor(FileTask task);
-    // How the window came to take the file in: the step's name.
-    enum class TakeIn { AutomaticReload, Reload, Merge, Apply };
-    // Shows `shown`, taken in from the file as the last look found it,
-    // which becomes what the marks compare with: one step of the history
-    // when it changes what the window shows.
-    void ShowTakenIn(const FileSession::Shown& shown, TakeIn how);
+    // Shows a reload's or a merge's Change, or warns when no state file
+    // could be read for `task`.
+    void ShowRead(const Change& change, FileTask task);
     // Looks whether another program changed the file's regions, and reloads
     // or tells the user, as the session says.
     void CheckFile();
-    // Does what the session says after a look or a move through the
-    // history.
-    void Follow(FileSession::Action action);
     // After an undo or a redo.
     void HistoryMoved();
-    void TellAboutFile();
+    // The bar, with `answers`.
+    void TellAboutFile(const std::vector<Answer>& answers);
     // The bar's Keep My Edits (or Close): not told again about these contents,
     // and a save writes over them without asking.
     void Keep();
@@ -137,16 +129,16 @@ private:
     // again after.
     void FitToBar();
 
-    PartyData data_;
+    SystemFiles files_;
+    // The values, the file as the window last took it in, as it is now and
+    // the user's choice about it.
+    EditSession session_{files_};
     // Every user edit of a stored value, and every reload, is a step here;
     // a load starts anew.
     QUndoStack undoStack_;
-    EditHistory history_{undoStack_, data_, *this};
+    EditHistory history_{undoStack_, session_.Data(), *this};
     HistoryKeys historyKeys_;
-    SystemFiles files_;
-    // The file as the window last took it in, as it is now and the user's
-    // choice about it: what the marks compare with and a save checks.
-    FileSession session_;
+    bool restarting_ = false;  // while a load clears the history
     QString currentFile_;
     QString lastFile_;  // the last one chosen, where the Open dialog begins
     FileFollower* follower_ = nullptr;  // made once a file has loaded

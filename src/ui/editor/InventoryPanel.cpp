@@ -12,8 +12,9 @@
 #include "ItemList.h"
 #include "ItemNames.h"
 #include "KeepPlace.h"
+#include "LeadingNumber.h"
 #include "Marks.h"
-#include "Messages.h"
+#include "ValueNames.h"
 #include "MoneyCodec.h"
 #include "Twips.h"
 #include "WebAddress.h"
@@ -55,11 +56,11 @@ InventoryPanel::InventoryPanel(PartyData& data, EditHistory& history, HistoryKey
     cboItem_->setGeometry(TwipsRect(360, 360, 2535, 330));
     connect(cboItem_, &QComboBox::currentIndexChanged, this, &InventoryPanel::StoreItem);
 
-    auto* frame2 = new QGroupBox(tr("Money"), this);
+    auto* frame2 = new QGroupBox(ValueNames::Money(), this);
     frame2->setObjectName("Frame2");
     frame2->setGeometry(TwipsRect(0, 1200, 3255, 1815));
 
-    auto* label3 = new QLabel(tr("Money:"), frame2);
+    auto* label3 = new QLabel(ValueNames::Labelled(ValueNames::Money()), frame2);
     label3->setObjectName("Label3");
     label3->move(Px(120), Px(480));
     label3->adjustSize();
@@ -80,7 +81,7 @@ InventoryPanel::InventoryPanel(PartyData& data, EditHistory& history, HistoryKey
 }
 
 void InventoryPanel::ShowLoaded() {
-    Show(1, QString::fromStdString(quiltmere::MoneyText(data_.MoneyLow, data_.MoneyHigh)));
+    Show(1, QString::fromStdString(quiltmere::MoneyText(data_.Money)));
 }
 
 void InventoryPanel::Show(int slot, const QString& money) {
@@ -113,7 +114,7 @@ int InventoryPanel::Slot() const { return vsItem_->value(); }
 void InventoryPanel::ShowMarks(const std::vector<Difference>& differences) {
     std::optional<QString> slotInFile, moneyInFile;
     for (const Difference& d : differences) {
-        if (d.kind == Difference::Kind::Slot && d.slot == vsItem_->value()) slotInFile = Messages::Item(d.inFile);
+        if (d.kind == Difference::Kind::Slot && d.slot == vsItem_->value()) slotInFile = ValueNames::Item(d.inFile);
         if (d.kind == Difference::Kind::Money) moneyInFile = QString::number(d.inFile);
     }
     ShowMark(cboItem_, slotInFile);
@@ -121,8 +122,11 @@ void InventoryPanel::ShowMarks(const std::vector<Difference>& differences) {
 }
 
 void InventoryPanel::StoreMoney(const QString& text) {
-    // The money is the box's text: the edit is stored as it is typed.
-    history_.MoneyEdited(std::exchange(money_, text), text);
+    // The box's text becomes the money as it is typed; the text itself
+    // stays as typed until a save shows the money stored.
+    const MoneyEntry before{std::exchange(money_, text), data_.Money};
+    data_.Money = MoneyFromNumber(ReadLeadingNumber(text.toStdString()));
+    history_.MoneyEdited(before, {text, data_.Money});
     emit Edited();
 }
 

@@ -1,6 +1,7 @@
 // The right half of the editor: the inventory, one slot at a time, and the
-// money, which lives as the money box's text between a load and a save.
-// The user's edits of both are steps of the window's history.
+// money box. The box's text becomes the money as it is typed, and stays as
+// typed until a save shows the money stored. The user's edits of both are
+// steps of the window's history.
 #pragma once
 
 #include <QWidget>
@@ -40,7 +41,7 @@ public:
     // Puts `text` into the money box; this is no edit of the user's.
     void ShowMoney(const QString& text);
 
-    // The money box's text, which the next save stores.
+    // The money box's text, as typed.
     QString MoneyText() const;
     // The slot on display, 1 to 32.
     int Slot() const;

@@ -4,7 +4,7 @@
 #include <QWidget>
 
 #include "Contrast.h"
-#include "Messages.h"
+#include "ValueNames.h"
 
 namespace quiltmere {
 
@@ -35,7 +35,7 @@ MarkColours MarkColoursIn(const QPalette& palette) {
 }
 
 void ShowMark(QWidget* widget, const std::optional<QString>& inFile) {
-    const QString description = inFile ? Messages::InFile(*inFile) : QString();
+    const QString description = inFile ? ValueNames::InFile(*inFile) : QString();
     const bool marked = widget->testAttribute(Qt::WA_SetPalette);
     if (widget->accessibleDescription() == description && marked == bool(inFile)) {
         if (!inFile) return;  // already shown so

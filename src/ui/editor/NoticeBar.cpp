@@ -9,7 +9,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "Messages.h"
+#include "NoticeWords.h"
 
 namespace quiltmere {
 
@@ -37,7 +37,7 @@ NoticeBar::NoticeBar(QWidget* parent) : QFrame(parent) {
     setObjectName("NoticeBar");
     setFrameShape(QFrame::StyledPanel);
     setFrameShadow(QFrame::Raised);
-    setAccessibleName(Messages::NoticeTitle());
+    setAccessibleName(NoticeWords::NoticeTitle());
 
     icon_ = new QLabel(this);
     icon_->setAlignment(Qt::AlignTop);

@@ -1,0 +1,190 @@
+// The editing session: the values the window shows (the party data, the
+// money in it, the members the player holds whole), the file they come from
+// and go back to, and the session with that file while another program may
+// write it (FileSession). Everything the window does with the file or its
+// values is asked of it, and each answer is one Change: the values before
+// and after, whether that is a step of the history, whether the history is
+// clean after it, what the bar about the file shows, and which values and
+// tabs carry marks. The window only shows the Change; it reads and writes
+// no file itself. One rule holds after every Change: a value is marked
+// exactly when Save would change it in the file.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "Comparison.h"
+#include "Differences.h"
+#include "FileAccess.h"
+#include "FileSession.h"
+#include "Merge.h"
+#include "PartyData.h"
+#include "StateFile.h"
+#include "ValueChoices.h"
+
+namespace quiltmere {
+
+// What the window holds: the party data, the money in it, and the members
+// whose whole record is one edit of the player's (pasted, or taken whole
+// from another file) that a merge keeps whole.
+struct Held {
+    PartyData data;
+    WholeMembers whole;
+    // The member on display is where the window is, not what it holds.
+    bool operator==(const Held& other) const;
+};
+
+// What carries a mark: every value Save would change, the tabs of the
+// members among them, and the Misc. tab for a slot or the money.
+struct Marks {
+    std::vector<Difference> values;
+    std::array<bool, kPartyMembers> members{};
+    bool misc = false;
+    bool operator==(const Marks&) const = default;
+};
+
+// The bar's answers to the file's news.
+enum class Answer { Merge, Reload, Keep, Differences, Close };
+
+struct Change {
+    // What the session did: the history names its step after it.
+    enum class Kind {
+        Nothing,
+        Load,
+        Look,             // a look at the file after a notice
+        Reload,           // File > Reload, the bar's Reload
+        AutomaticReload,  // a reload the program made on its own
+        Merge,
+        Keep,
+        Apply,            // the Differences window's choices
+        Take,             // values taken from another file (Compare With)
+        TakeBack,         // values taken back from the file (Show Changes)
+        PasteMember,
+        PasteInventory,
+        Edit,             // a control stored the player's edit of one value
+        Moved,            // an undo or a redo
+        Save,
+        Ask,              // the save waits for the player's answer (`question`)
+    };
+    // What the history does with the change.
+    enum class Step {
+        None,     // nothing: no step (an edit's control records its own)
+        Own,      // a step of its own
+        Joins,    // joins the step before it, a reload of the program's own
+        Restart,  // the history starts anew (a load)
+    };
+
+    Kind kind = Kind::Nothing;
+    FileOutcome outcome;  // of what read or wrote the file
+    // The values before and after (after an edit or a move through the
+    // history, both the values now: the step holds what came before).
+    Held before;
+    Held after;
+    Step step = Step::None;
+    // The history is clean after it: Save would change nothing.
+    bool clean = false;
+    // The bar tells of the file's news (or its loss), offering `answers`;
+    // hidden when empty.
+    std::vector<Answer> answers;
+    // A look found new contents in the file, taken in or told.
+    bool news = false;
+    // The window then asks Settle(): the news is out while the window holds
+    // nothing of the player's own.
+    bool settle = false;
+    Marks marks;
+    // Ask: what the file holds otherwise than the save would write.
+    std::vector<Difference> question;
+    // PasteMember: the member pasted.
+    int member = 0;
+};
+
+class EditSession {
+public:
+    explicit EditSession(FileSystem& files) : files_(files) {}
+
+    // The window's controls store the player's edits here, and then say so
+    // (Edited); undo and redo of one value store it here too (then Moved).
+    PartyData& Data() { return data_; }
+    const PartyData& Data() const { return data_; }
+    Held Holding() const { return {data_, whole_}; }
+    // The file Save writes into: the last one that loaded; empty before.
+    const std::filesystem::path& Path() const { return path_; }
+    bool Loaded() const { return !path_.empty(); }
+    const FileSession& File() const { return file_; }
+    Marks MarksNow() const;
+
+    // Loads the file at `path`: on success, a new history.
+    Change Load(const std::filesystem::path& path);
+    // Looks whether another program changed the file, and takes it in or
+    // tells, as the file session says.
+    Change Look();
+    // Reads the file again and takes it in: wholly, or merged with the
+    // window's edits.
+    Change Reload();
+    Change Merge();
+    // Keep My Edits (or Close, for a file gone).
+    Change Keep();
+    // The Differences window's choices between the file's news and the
+    // window, and what applying them makes.
+    std::vector<ValueChoice> NewsChoices();
+    Change Apply(const std::vector<ValueChoice>& choices);
+    // Another file read once (Compare With), the choices between its values
+    // and the window's, and the values checked taken from it.
+    OtherFile ReadOther(const std::filesystem::path& path) const;
+    std::vector<ValueChoice> ChoicesWith(const OtherFile& other) const;
+    Change Take(const OtherFile& other, const std::vector<ValueChoice>& choices);
+    // Every value Save would change (Show Changes), and the checked ones
+    // taken back from the file.
+    std::vector<ValueChoice> SaveChoices();
+    Change TakeBack(const std::vector<ValueChoice>& choices);
+    // After a change that asked for it: takes the file in when the news is
+    // out while the window holds nothing of the player's own.
+    Change Settle();
+    // A whole record in place of member `member`'s, or 32 slots in place of
+    // the inventory.
+    Change PasteMember(int member, const CharRecord& record);
+    Change PasteInventory(const Inventory& items);
+    // A control stored an edit of one value in Data() (and recorded its
+    // step, which may join the typing before it).
+    Change Edited();
+    // An undo or a redo of a step that holds all the values puts them back;
+    // Moved follows once the step is done.
+    void Restore(const Held& held);
+    Change Moved();
+    // Saves into the file. When another program wrote it since the window
+    // took it in, nothing is written and the Change asks (Kind::Ask);
+    // SaveOver then saves over the contents the question was about, and
+    // asks again when the file changed while the question waited.
+    Change Save();
+    Change SaveOver();
+
+private:
+    Regions Here() const { return EncodeRegions(data_); }
+    // Tells the file session what the window holds now.
+    void Sync();
+    Change Made(Change::Kind kind, const Held& before);
+    // Nothing changed: `outcome` says why.
+    Change Failed(Change::Kind kind, const FileOutcome& outcome);
+    // Reads the file as a look does.
+    FileOutcome Read(std::optional<SeenFile>& now) const;
+    Change TakeIn(const FileSession::Shown& shown, Change::Kind kind);
+    // Reads the file for a reload or a merge, and takes it in.
+    Change ReadAndTakeIn(Change::Kind kind);
+    Change Saving(IfChanged ifChanged, std::optional<SeenFile> over);
+    std::vector<Answer> Answers() const;
+
+    FileSystem& files_;
+    std::filesystem::path path_;
+    PartyData data_;
+    WholeMembers whole_;
+    FileSession file_;
+    // The last step is a reload of the program's own, with nothing done
+    // since: the next one joins it.
+    bool runOpen_ = false;
+    // The file as the save's question was about it.
+    std::optional<SeenFile> asked_;
+};
+
+}  // namespace quiltmere
