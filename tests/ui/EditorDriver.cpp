@@ -11,13 +11,13 @@
 #include <QTabWidget>
 #include <QTabBar>
 #include <QTest>
-
 #include <QCheckBox>
 
 #include "LeadingNumber.h"
 #include "MoneyCodec.h"
 #include "NoticeBar.h"
 #include "PageFields.h"
+#include "TabMarks.h"
 
 namespace quiltmere::test {
 
@@ -33,7 +33,7 @@ void TypeFileName(QLineEdit* name, const QString& file) {
     QTest::keyClick(name, Qt::Key_Return);
 }
 
-EditorDriver::EditorDriver() {
+EditorDriver::EditorDriver(NoticeSource notices) : window_(nullptr, std::move(notices)) {
     window_.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&window_));
 }
@@ -141,8 +141,8 @@ bool EditorDriver::ShowsWhatItHolds() const {
 std::vector<bool> TabIcons(const EditorDriver& editor) {
     std::vector<bool> icons;
     auto* members = editor.Find<QTabWidget>("tbsOptions");
-    for (int i = 0; i < members->count(); ++i) icons.push_back(!members->tabIcon(i).isNull());
-    icons.push_back(!editor.Find<QTabWidget>("TabStrip1")->tabIcon(0).isNull());
+    for (int i = 0; i < members->count(); ++i) icons.push_back(HasTabMark(members, i));
+    icons.push_back(HasTabMark(editor.Find<QTabWidget>("TabStrip1"), 0));
     return icons;
 }
 

@@ -24,7 +24,8 @@ void TypeFileName(QLineEdit* name, const QString& file);
 
 class EditorDriver {
 public:
-    EditorDriver();
+    // The window follows its file with the notices `notices` makes.
+    explicit EditorDriver(NoticeSource notices = PlatformNotices);
 
     EditorWindow& window() { return window_; }
     const EditorWindow& window() const { return window_; }
@@ -69,7 +70,7 @@ private:
     EditorWindow window_;
 };
 
-// Which tabs carry the changed icon: Chr #1 to #4, then Misc.
+// Which tabs carry the mark of changes: Chr #1 to #4, then Misc.
 std::vector<bool> TabIcons(const EditorDriver& editor);
 inline const std::vector<bool> kNoTabMarked(5, false);
 

@@ -24,7 +24,7 @@
 #include <utility>
 
 #include "AboutWindow.h"
-#include "BuildSettings.h"
+#include "ActiveAfterDialogs.h"
 #include "BusyCursor.h"
 #include "CarryActions.h"
 #include "CharacterPage.h"
@@ -39,6 +39,7 @@
 #include "InventoryPanel.h"
 #include "ItemList.h"
 #include "ItemNames.h"
+#include "LineEditAccessible.h"
 #include "Marks.h"
 #include "Merge.h"
 #include "MenuWords.h"
@@ -49,9 +50,12 @@
 #include "ProgramArt.h"
 #include "StateFile.h"
 #include "StepNames.h"
+#include "TabMarks.h"
 #include "Twips.h"
+#include "UnshownBytesText.h"
 #include "ValueNames.h"
 #include "WindowFonts.h"
+#include "WindowTitle.h"
 
 namespace quiltmere {
 
@@ -86,15 +90,17 @@ QTabWidget* AddTabStrip(QWidget* parent, const char* name, const QRect& geometry
 
 }  // namespace
 
-EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
+EditorWindow::EditorWindow(QWidget* parent, NoticeSource notices)
+    : QMainWindow(parent), notices_(std::move(notices)) {
     setObjectName("frmEditor");
-    // The program's name and version, in every language.
-    setWindowTitle(QStringLiteral("Quiltmere v%1").arg(QLatin1String(settings::kVersion)));
+    setWindowTitle(ProgramTitle());
     setWindowIcon(ProgramIcon());
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(fonts::WindowFont());
     setAcceptDrops(true);
+    new ActiveAfterDialogs(this);
+    InstallLineEditAccessible();
     paintPace_ = new PaintPace(this, kPaintInterval);
     connect(paintPace_, &PaintPace::AboutToPaint, this, &EditorWindow::ShowTakenIn);
     undoStack_.setUndoLimit(kHistorySteps);
@@ -251,6 +257,8 @@ void EditorWindow::BuildTabStrips(QWidget* client) {
     page_->setEnabled(false);  // no member to show before a file has loaded
 
     miscStrip_ = AddTabStrip(client, "TabStrip1", TwipsRect(6480, 240, 3495, 3735), {tr("Misc.")});
+    ReserveTabMarks(tbsOptions_);
+    ReserveTabMarks(miscStrip_);
     inventory_ = new InventoryPanel(session_.Data(), history_, historyKeys_, itemNames, client);
     inventory_->setGeometry(TwipsRect(6600, 720, 3255, 3135));
 
@@ -306,7 +314,7 @@ void EditorWindow::CompareWithFile() {
     }
     std::vector<ValueChoice> choices = session_.ChoicesWith(read);
     if (choices.empty()) {
-        QMessageBox::information(this, windowTitle(), ChoiceWords::NothingDiffers(other));
+        QMessageBox::information(this, ProgramTitle(), ChoiceWords::NothingDiffers(other));
         return;
     }
     SortInReadingOrder(choices, ReadingOrder());
@@ -316,9 +324,10 @@ void EditorWindow::CompareWithFile() {
         if (d.kind == Difference::Kind::Money) return QString();
         return ChoiceWords::CheckWholeMember(d.member, check);
     };
+    std::vector<CheckRow> rows = ChoiceWords::ChoiceTable(choices);
+    DescribeUnshownBytes(rows, choices, read.regions, EncodeRegions(Data()));
     ChoiceWindow window(ChoiceWords::CompareTitle(other), ChoiceWords::CompareNote(other, currentFile_),
-                        ChoiceWords::CompareHeaders(other), ChoiceWords::ChoiceTable(choices), choices, blockWords,
-                        this);
+                        ChoiceWords::CompareHeaders(other), rows, choices, blockWords, this);
     if (window.exec() != QDialog::Accepted) return;
     Show(session_.Take(read, window.Choices()), StepNames::TakeFrom(other));
 }
@@ -334,6 +343,7 @@ void EditorWindow::LoadFile(const QString& file) {
         outcome = change.outcome;
         if (outcome) {
             currentFile_ = file;
+            setWindowTitle(FileTitle(file));
             mnuFileReload_->setEnabled(true);
             mnuFileSave_->setEnabled(true);
             mnuFileCompare_->setEnabled(true);
@@ -342,7 +352,7 @@ void EditorWindow::LoadFile(const QString& file) {
             page_->setEnabled(true);
             Show(change);
             if (follower_ == nullptr) {
-                follower_ = new FileFollower(this);
+                follower_ = new FileFollower(notices_(), this);
                 connect(follower_, &FileFollower::MayHaveChanged, this, &EditorWindow::CheckFile);
             }
             follower_->Follow(file);
@@ -377,7 +387,7 @@ void EditorWindow::Save() {
 bool EditorWindow::AskToSaveOverChanges(const std::vector<Difference>& differences) {
     // What the file holds now against what the save would write.
     const QStringList lines = FileWords::DifferenceLines(differences);
-    QMessageBox question(QMessageBox::Question, windowTitle(), FileWords::ChangedOnDisk(currentFile_, lines),
+    QMessageBox question(QMessageBox::Question, ProgramTitle(), FileWords::ChangedOnDisk(currentFile_, lines),
                          QMessageBox::Save | QMessageBox::Cancel, this);
     question.setDetailedText(FileWords::ChangedOnDiskDetails(lines));
     question.button(QMessageBox::Save)->setText(FileWords::SaveOverChanges());
@@ -410,7 +420,7 @@ void EditorWindow::ShowMoney(const QString& text) {
     inventory_->ShowMoney(text);
 }
 
-void EditorWindow::Warn(const QString& text) { QMessageBox::warning(this, windowTitle(), text); }
+void EditorWindow::Warn(const QString& text) { QMessageBox::warning(this, ProgramTitle(), text); }
 
 void EditorWindow::ShowValues(const WindowValues& values) {
     ShowTakenIn();
@@ -565,17 +575,11 @@ void EditorWindow::PaintMarks(const Marks& marks) {
     if (currentFile_.isEmpty()) return;  // nothing to compare with
     page_->ShowMarks(marks.values);
     inventory_->ShowMarks(marks.values);
-    // A tab's icon is set only when its mark changes: setting it lays the
-    // tab strip out again.
-    const auto markTab = [this](QTabWidget* strip, int index, bool marked) {
-        if (strip->tabIcon(index).isNull() != marked) return;
-        if (marked && changedIcon_.isNull()) changedIcon_ = ChangedTabIcon(style());
-        strip->setTabIcon(index, marked ? changedIcon_ : QIcon());
-    };
     for (int member = 1; member <= tbsOptions_->count(); ++member) {
-        markTab(tbsOptions_, member - 1, marks.members.at(static_cast<std::size_t>(member - 1)));
+        ShowTabMark(tbsOptions_, member - 1, marks.members.at(static_cast<std::size_t>(member - 1)));
     }
-    markTab(miscStrip_, 0, marks.misc);
+    ShowTabMark(miscStrip_, 0, marks.misc);
+    setWindowModified(!marks.values.empty());  // the title's mark
 }
 
 void EditorWindow::Reload() {
@@ -680,7 +684,7 @@ void EditorWindow::ShowChanges() {
     history_.EndTyping();
     std::vector<ValueChoice> choices = session_.SaveChoices();
     if (choices.empty()) {
-        QMessageBox::information(this, windowTitle(), ChoiceWords::NothingToChange(currentFile_));
+        QMessageBox::information(this, ProgramTitle(), ChoiceWords::NothingToChange(currentFile_));
         return;
     }
     if (!AskChoices(ChoiceWords::ChangesTitle(currentFile_), ChoiceWords::ChangesNote(), ChoiceWords::ChangesHeaders(),
@@ -714,8 +718,9 @@ void EditorWindow::changeEvent(QEvent* event) {
         PaintMarks(session_.MarksNow());
     }
     if (event->type() == QEvent::WindowStateChange) FitWindowState();
-    // Some file systems send no notices, and on Windows nothing is watched
-    // while the file is gone from its name: look when the user comes back.
+    // Some file systems send no notices, a folder higher up that may not be
+    // opened is not watched, and on Windows nothing is watched while the
+    // file is gone from its name: look when the user comes back.
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && follower_ != nullptr) {
         follower_->Rearm();
         CheckFile();

@@ -16,6 +16,7 @@
 #include "EditSession.h"
 #include "HistoryKeys.h"
 #include "FileWords.h"
+#include "NoticeSources.h"
 #include "PartyData.h"
 #include "StateFile.h"
 
@@ -35,7 +36,8 @@ class EditorWindow : public QMainWindow, private EditView {
     Q_OBJECT
 
 public:
-    explicit EditorWindow(QWidget* parent = nullptr);
+    // Follows the file it loads with the notices `notices` makes.
+    explicit EditorWindow(QWidget* parent = nullptr, NoticeSource notices = PlatformNotices);
     ~EditorWindow() override;
 
     const PartyData& Data() const { return session_.Data(); }
@@ -150,6 +152,7 @@ private:
     bool restarting_ = false;  // while a load clears the history
     QString currentFile_;
     QString lastFile_;  // the last one chosen, where the Open dialog begins
+    NoticeSource notices_;
     FileFollower* follower_ = nullptr;  // made once a file has loaded
     NoticeBar* bar_ = nullptr;
     // The bar's answers.
@@ -172,7 +175,6 @@ private:
     CharacterPage* page_ = nullptr;
     InventoryPanel* inventory_ = nullptr;
     QTabWidget* miscStrip_ = nullptr;
-    QIcon changedIcon_;  // of a tab whose values differ from the file
     // The bar's, about a changed file and about one gone; made when first
     // needed.
     QIcon noticeIcon_;
