@@ -26,14 +26,6 @@ constexpr int kBoxHeight = 255;
 constexpr int kListHeight = 330;
 constexpr int kWordBoxLength = 6;  // "-32768"
 
-// Corrects a box whose number lies outside the field's range, in the box
-// itself. Setting the text runs the box's change handler again.
-void ClampBox(QLineEdit* box, FieldRange range) {
-    if (const auto corrected = ClampText(box->text().toStdString(), range)) {
-        box->setText(QString::fromStdString(*corrected));
-    }
-}
-
 void AddLine(QWidget* parent, const char* name, int top) {
     auto* line = new QFrame(parent);
     line->setObjectName(name);
@@ -141,8 +133,13 @@ void CharacterPage::StoreBox(const Shown& box) {
     if (data_.CurChar == 0) return;  // no member on display
     auto* edit = static_cast<QLineEdit*>(box.widget);
     const bool isWord = IsWord(box.row->field);
-    ClampBox(edit, isWord ? kWordRange : kByteRange);
     const std::string text = edit->text().toStdString();
+    // A number outside the field's range is corrected in the box itself:
+    // setting the text runs this handler again, which stores it.
+    if (const auto corrected = ClampText(text, isWord ? kWordRange : kByteRange)) {
+        edit->setText(QString::fromStdString(*corrected));
+        return;
+    }
     Store(box.row->field, isWord ? int{WordFieldValue(text)} : int{ByteFieldValue(text)}, EditHistory::Joins::Typing);
 }
 

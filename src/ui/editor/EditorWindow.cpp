@@ -251,7 +251,7 @@ void EditorWindow::BuildTabStrips(QWidget* client) {
 
     tbsOptions_ = AddTabStrip(client, "tbsOptions", TwipsRect(120, 240, 6015, 3735),
                               {ValueNames::Member(1), ValueNames::Member(2), ValueNames::Member(3), ValueNames::Member(4)});
-    connect(tbsOptions_, &QTabWidget::currentChanged, this, &EditorWindow::DisplaySelectedMember);
+    connect(tbsOptions_, &QTabWidget::currentChanged, this, &EditorWindow::SwitchMember);
     page_ = new CharacterPage(session_.Data(), history_, historyKeys_, itemNames, client);
     page_->setGeometry(TwipsRect(360, 840, 5415, 3015));
     page_->setEnabled(false);  // no member to show before a file has loaded
@@ -399,6 +399,29 @@ bool EditorWindow::AskToSaveOverChanges(const std::vector<Difference>& differenc
 void EditorWindow::DisplaySelectedMember() {
     if (currentFile_.isEmpty()) return;  // nothing loaded, nothing to show
     page_->Display(tbsOptions_->currentIndex() + 1);
+}
+
+void EditorWindow::SwitchMember() {
+    if (currentFile_.isEmpty()) return;
+    if (unshown_) {
+        ShowTakenIn();  // the member as the values taken in have it
+        return;
+    }
+    if (marksHeld_ > 0 || history_.Restoring()) {
+        DisplaySelectedMember();  // the marks once the values are in
+        return;
+    }
+    // Displaying a member stores each value back as it is: when none
+    // changed, only whose marks show does.
+    const Held before = session_.Holding();
+    ++marksHeld_;
+    DisplaySelectedMember();
+    --marksHeld_;
+    if (session_.Holding() == before) {
+        PaintMarks(shownMarks_);
+    } else {
+        ControlsEdited();
+    }
 }
 
 void EditorWindow::ShowMember(int member) {
@@ -572,6 +595,7 @@ void EditorWindow::ControlsEdited() {
 }
 
 void EditorWindow::PaintMarks(const Marks& marks) {
+    shownMarks_ = marks;
     if (currentFile_.isEmpty()) return;  // nothing to compare with
     page_->ShowMarks(marks.values);
     inventory_->ShowMarks(marks.values);

@@ -76,6 +76,8 @@ private:
     // save would write (`differences`).
     bool AskToSaveOverChanges(const std::vector<Difference>& differences);
     void DisplaySelectedMember();
+    // The member of the tab the user chose.
+    void SwitchMember();
     void Warn(const QString& text);
 
     // Where undo and redo show what they change.
@@ -169,6 +171,7 @@ private:
         Marks marks;
     };
     std::optional<Unshown> unshown_;
+    Marks shownMarks_;  // as the controls last showed them
     int marksHeld_ = 0;
 
     QTabWidget* tbsOptions_ = nullptr;
