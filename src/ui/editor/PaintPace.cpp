@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
+#include <utility>
 
 namespace quiltmere {
 
@@ -46,8 +47,10 @@ bool PaintPace::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void PaintPace::Release() {
-    if (!pending_) return;
-    pending_ = false;
+    // What the window puts into its controls now asks for its own paint,
+    // unless the request held back is still to come.
+    if (std::exchange(wanted_, false)) emit AboutToPaint();
+    if (!std::exchange(pending_, false)) return;
     QCoreApplication::postEvent(window_, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
 }
 

@@ -37,7 +37,7 @@ public:
     bool Waiting() const { return release_.isActive(); }
     // The window paints when the wait is over, though none of its controls
     // has asked to yet (what it took in goes into them at AboutToPaint).
-    void PaintAtRelease() { pending_ = true; }
+    void PaintAtRelease() { wanted_ = true; }
 
 signals:
     // The window is about to paint: what it shows must be in its controls.
@@ -54,7 +54,8 @@ private:
     std::chrono::milliseconds interval_;
     QElapsedTimer sincePaint_;  // since the window last painted
     QTimer release_;            // the end of a wait
-    bool pending_ = false;      // a paint waits for the release
+    bool pending_ = false;      // an update request of the window's waits for the release
+    bool wanted_ = false;       // the window has more to show at the release
 };
 
 }  // namespace quiltmere
