@@ -234,7 +234,7 @@ void EditorWindow::BuildEditMenu() {
     historyKeys_.Claim({mnuEditChanges_->shortcut()});
 
     // Typing into one box is one step until the focus leaves it.
-    connect(qApp, &QApplication::focusChanged, this, [this] { history_.EndTyping(); });
+    connect(qApp, &QApplication::focusChanged, this, [this] { session_.EndTyping(); });
 }
 
 void EditorWindow::BuildTabStrips(QWidget* client) {
@@ -244,18 +244,20 @@ void EditorWindow::BuildTabStrips(QWidget* client) {
     tbsOptions_ = AddTabStrip(client, "tbsOptions", TwipsRect(120, 240, 6015, 3735),
                               {ValueNames::Member(1), ValueNames::Member(2), ValueNames::Member(3), ValueNames::Member(4)});
     connect(tbsOptions_, &QTabWidget::currentChanged, this, &EditorWindow::DisplaySelectedMember);
-    page_ = new CharacterPage(session_.Data(), history_, historyKeys_, itemNames, client);
+    page_ = new CharacterPage(session_.Data(), historyKeys_, itemNames, client);
     page_->setGeometry(TwipsRect(360, 840, 5415, 3015));
     page_->setEnabled(false);  // no member to show before a file has loaded
 
     miscStrip_ = AddTabStrip(client, "TabStrip1", TwipsRect(6480, 240, 3495, 3735), {tr("Misc.")});
-    inventory_ = new InventoryPanel(session_.Data(), history_, historyKeys_, itemNames, client);
+    inventory_ = new InventoryPanel(session_.Data(), historyKeys_, itemNames, client);
     inventory_->setGeometry(TwipsRect(6600, 720, 3255, 3135));
 
-    // The marks follow every edit, and every undo and redo (a restored
-    // check box, say, stores nothing through its control).
-    connect(page_, &CharacterPage::Edited, this, &EditorWindow::ControlsEdited);
-    connect(inventory_, &InventoryPanel::Edited, this, &EditorWindow::ControlsEdited);
+    // The controls ask the session for every edit; the marks follow every
+    // edit, every member or slot shown, and every undo and redo.
+    connect(page_, &CharacterPage::ValueEdited, this, &EditorWindow::EditValue);
+    connect(inventory_, &InventoryPanel::ValueEdited, this, &EditorWindow::EditValue);
+    connect(page_, &CharacterPage::Displayed, this, &EditorWindow::ControlsShown);
+    connect(inventory_, &InventoryPanel::Displayed, this, &EditorWindow::ControlsShown);
     connect(&undoStack_, &QUndoStack::indexChanged, this, &EditorWindow::HistoryMoved);
 }
 
@@ -386,7 +388,8 @@ bool EditorWindow::AskToSaveOverChanges(const std::vector<Difference>& differenc
 
 void EditorWindow::DisplaySelectedMember() {
     if (currentFile_.isEmpty()) return;  // nothing loaded, nothing to show
-    page_->Display(tbsOptions_->currentIndex() + 1);
+    session_.Display(tbsOptions_->currentIndex() + 1);
+    page_->Display();
 }
 
 void EditorWindow::ShowMember(int member) {
@@ -404,7 +407,6 @@ void EditorWindow::ShowMoney(const QString& text) { inventory_->ShowMoney(text);
 void EditorWindow::Warn(const QString& text) { QMessageBox::warning(this, windowTitle(), text); }
 
 void EditorWindow::ShowValues(const WindowValues& values) {
-    session_.Restore(values.held);
     ++marksHeld_;  // the marks once the step is done (HistoryMoved)
     inventory_->Show(inventory_->Slot(), values.moneyText);
     DisplaySelectedMember();
@@ -412,9 +414,13 @@ void EditorWindow::ShowValues(const WindowValues& values) {
 }
 
 void EditorWindow::Show(const Change& change, const QString& stepText) {
-    const WindowValues before{change.before, inventory_->MoneyText()};
+    // The money box's text as the values before showed it: the user's edit
+    // of the money has changed it already.
+    const bool moneyTyped = change.kind == Change::Kind::Edit && change.value.kind == OneValue::Kind::Money;
+    const WindowValues before{change.before, moneyTyped ? inventory_->MoneyTextBefore() : inventory_->MoneyText()};
     ++marksHeld_;  // the marks once the values are in and the step is recorded
     switch (change.kind) {
+        case Change::Kind::Edit: break;  // the control that made it shows it
         case Change::Kind::Load:
         case Change::Kind::Save:
             // Back to slot 1, and the money box shows the money stored.
@@ -477,13 +483,19 @@ void EditorWindow::Record(const Change& change, const WindowValues& before, cons
         case Change::Kind::Take: history_.ValuesTaken(stepText, before, after); break;
         case Change::Kind::PasteMember: history_.MemberPasted(change.member, before, after); break;
         case Change::Kind::PasteInventory: history_.InventoryPasted(inventory_->Slot(), before, after); break;
+        case Change::Kind::Edit: history_.ValueEdited(change.value, before, after, joins); break;
         default: break;
     }
 }
 
-void EditorWindow::ControlsEdited() {
-    if (currentFile_.isEmpty() || marksHeld_ > 0 || history_.Restoring()) return;
-    Show(session_.Edited());
+void EditorWindow::EditValue(const OneValue& value, std::int32_t to, Typing typing) {
+    if (marksHeld_ > 0 || history_.Restoring()) return;
+    Show(session_.Edit(value, to, typing));
+}
+
+void EditorWindow::ControlsShown() {
+    if (marksHeld_ > 0 || history_.Restoring()) return;
+    PaintMarks(session_.MarksNow());
 }
 
 void EditorWindow::PaintMarks(const Marks& marks) {
@@ -602,7 +614,7 @@ void EditorWindow::ShowDifferences() {
 
 void EditorWindow::ShowChanges() {
     if (currentFile_.isEmpty()) return;
-    history_.EndTyping();
+    session_.EndTyping();
     std::vector<ValueChoice> choices = session_.SaveChoices();
     if (choices.empty()) {
         QMessageBox::information(this, windowTitle(), ChoiceWords::NothingToChange(currentFile_));
