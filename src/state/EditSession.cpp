@@ -356,7 +356,6 @@ Change EditSession::Saving(IfChanged ifChanged, std::optional<SeenFile> over) {
     data_ = saved;
     whole_.reset();
     runOpen_ = false;
-    typing_.reset();
     file_.TookIn(*over, Here());
     return Made(Kind::Save, before);
 }

@@ -354,10 +354,10 @@ const WalkCase kWalks[] = {
          EXPECT_EQ(w.last.step, Change::Step::Own);
          EXPECT_EQ(w.steps.size(), 3u);
      }},
-    {"typing_after_an_undo_and_a_redo_is_a_step_of_its_own", {EditAtk, Undo, Redo, EditAtk78},
+    {"typing_after_an_undo_and_a_redo_is_a_step_of_its_own", {EditDef, EditAtk, Undo, Redo, EditAtk78},
      [](Walk& w) {
          EXPECT_EQ(w.last.step, Change::Step::Own);
-         EXPECT_EQ(w.steps.size(), 2u);
+         EXPECT_EQ(w.steps.size(), 3u);
      }},
     {"typing_after_a_save_is_a_step_of_its_own", {EditAtk, Save, EditAtk78},
      [](Walk& w) {
@@ -366,6 +366,14 @@ const WalkCase kWalks[] = {
          w.Play(Undo);
          EXPECT_EQ(w.Member(1).Atk, 77);
          EXPECT_TRUE(w.clean) << "back at the save point";
+     }},
+    {"typing_after_keep_over_the_windows_values_is_a_step_of_its_own", {EditAtk, WriteWindowValues, Keep, EditAtk78},
+     [](Walk& w) {
+         EXPECT_EQ(w.last.step, Change::Step::Own) << "the history was clean at the step before";
+         EXPECT_EQ(w.steps.size(), 2u);
+         w.Play(Undo);
+         EXPECT_EQ(w.Member(1).Atk, 77);
+         EXPECT_TRUE(w.clean);
      }},
     {"typing_back_where_its_step_began_starts_another", {EditDef, EditAtk, EditAtkBack, EditAtk78},
      [](Walk& w) {
