@@ -90,6 +90,16 @@ Change EditSession::Made(Kind kind, const Held& before) {
     // back here.
     if (change.clean) typing_.reset();
     change.answers = Answers();
+    if (!change.answers.empty()) {
+        change.told.gone = !file_.Found();
+        change.told.edited = file_.Edited();
+        if (change.told.gone) {
+            change.told.lost = file_.Lost();
+        } else {
+            change.told.merge = file_.MergeNow();
+            change.told.keepWouldWrite = file_.KeepWouldWrite();
+        }
+    }
     return change;
 }
 
@@ -201,7 +211,7 @@ std::vector<ValueChoice> EditSession::NewsChoices() {
 
 Change EditSession::Apply(const std::vector<ValueChoice>& choices) {
     Sync();
-    if (!file_.Told() || !file_.Found()) return Made(Kind::Nothing, Holding());
+    if (!NewsOut()) return Made(Kind::Nothing, Holding());
     return TakeIn(file_.Applying(choices), Kind::Apply);
 }
 
@@ -244,13 +254,13 @@ Change EditSession::TakeBack(const std::vector<ValueChoice>& choices) {
     typing_.reset();
     Change change = Made(Kind::TakeBack, before);
     change.step = Step::Own;
-    change.settle = file_.Told() && file_.Found() && !file_.Edited();
+    change.settle = NewsOut() && !file_.Edited();
     return change;
 }
 
 Change EditSession::Settle() {
     Sync();
-    if (!file_.Told() || !file_.Found() || file_.Edited()) return Made(Kind::Nothing, Holding());
+    if (!NewsOut() || file_.Edited()) return Made(Kind::Nothing, Holding());
     return TakeIn(file_.Reloading(true), Kind::AutomaticReload);
 }
 

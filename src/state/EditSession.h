@@ -72,6 +72,17 @@ enum class Typing { Joins, Alone };
 // The bar's answers to the file's news.
 enum class Answer { Merge, Reload, Keep, Differences, Close };
 
+// What the bar tells of the file: its new contents, what a merge of them
+// with the window's edits makes and how many values Keep My Edits would
+// write over; or that no state file stands under its name, and why.
+struct News {
+    bool gone = false;
+    Merged merge;                    // while not gone
+    std::size_t keepWouldWrite = 0;  // while not gone
+    FileOutcome lost;                // while gone
+    bool edited = false;             // the window holds edits of the player's
+};
+
 struct Change {
     // What the session did: the history names its step after it.
     enum class Kind {
@@ -113,9 +124,10 @@ struct Change {
     Step step = Step::None;
     // The history is clean after it: Save would change nothing.
     bool clean = false;
-    // The bar tells of the file's news (or its loss), offering `answers`;
-    // hidden when empty.
+    // The bar tells `told` of the file's news (or its loss), offering
+    // `answers`; hidden when empty.
     std::vector<Answer> answers;
+    News told;
     // A look found new contents in the file, taken in or told.
     bool news = false;
     // The window then asks Settle(): the news is out while the window holds
@@ -158,8 +170,10 @@ public:
     Change Merge();
     // Keep My Edits (or Close, for a file gone).
     Change Keep();
-    // The Differences window's choices between the file's news and the
-    // window, and what applying them makes.
+    // The file's new contents are news not yet answered: the Differences
+    // window's choices between them and the window, and what applying them
+    // makes.
+    bool NewsOut() const { return file_.Told() && file_.Found(); }
     std::vector<ValueChoice> NewsChoices();
     Change Apply(const std::vector<ValueChoice>& choices);
     // Another file read once (Compare With), the choices between its values

@@ -406,11 +406,26 @@ const WalkCase kWalks[] = {
          EXPECT_EQ(w.last.answers, kNews);
          EXPECT_TRUE(w.last.news);
          EXPECT_EQ(w.Member(1).Def, 25) << "nothing taken in before the player answers";
+         // What the bar tells.
+         EXPECT_FALSE(w.last.told.gone);
+         EXPECT_TRUE(w.last.told.edited);
+         EXPECT_EQ(w.last.told.merge.kept, 1u) << "Atk";
+         EXPECT_EQ(w.last.told.merge.conflicts, 0u);
+         EXPECT_EQ(w.last.told.keepWouldWrite, 2u) << "Atk, and the window's Def over the file's 5";
      }},
     {"a_file_gone_with_edits_offers_keep", {EditAtk, Remove},
-     [](Walk& w) { EXPECT_EQ(w.last.answers, std::vector<Answer>{Answer::Keep}); }},
+     [](Walk& w) {
+         EXPECT_EQ(w.last.answers, std::vector<Answer>{Answer::Keep});
+         EXPECT_TRUE(w.last.told.gone);
+         EXPECT_TRUE(w.last.told.edited);
+         EXPECT_FALSE(w.last.told.lost);
+     }},
     {"a_file_gone_with_nothing_edited_offers_close", {Remove},
-     [](Walk& w) { EXPECT_EQ(w.last.answers, std::vector<Answer>{Answer::Close}); }},
+     [](Walk& w) {
+         EXPECT_EQ(w.last.answers, std::vector<Answer>{Answer::Close});
+         EXPECT_TRUE(w.last.told.gone);
+         EXPECT_FALSE(w.last.told.edited);
+     }},
     {"an_edit_while_told_keeps_the_answers", {EditAtk, WriteDef5, EditSlot},
      [](Walk& w) { EXPECT_EQ(w.last.answers, kNews); }},
 

@@ -452,7 +452,7 @@ void EditorWindow::Show(const Change& change, const QString& stepText) {
     if (change.answers.empty()) {
         CloseNotice();
     } else {
-        TellAboutFile(change.answers);
+        TellAboutFile(change.told, change.answers);
     }
     PaintMarks(change.marks);
     if (change.settle) Show(session_.Settle());
@@ -555,7 +555,7 @@ void EditorWindow::HistoryMoved() {
     Show(session_.Moved());
 }
 
-void EditorWindow::TellAboutFile(const std::vector<Answer>& answers) {
+void EditorWindow::TellAboutFile(const News& told, const std::vector<Answer>& answers) {
     // The same icon each time, which the bar knows as the one it shows.
     const auto icon = [this](QIcon& icon, QStyle::StandardPixmap which) -> const QIcon& {
         if (icon.isNull()) icon = style()->standardIcon(which, nullptr, bar_);
@@ -571,14 +571,13 @@ void EditorWindow::TellAboutFile(const std::vector<Answer>& answers) {
             case Answer::Close: actions << cmdClose_; break;
         }
     }
-    const FileSession& file = session_.File();
     bool changed = false;
-    if (file.Found()) {
-        changed = bar_->Tell(NoticeWords::FileChanged(currentFile_, file.MergeNow(), file.Edited(), file.KeepWouldWrite()),
-                             icon(noticeIcon_, QStyle::SP_MessageBoxInformation), actions);
-    } else {
-        changed = bar_->Tell(NoticeWords::FileGone(currentFile_, file.Lost(), file.Edited()),
+    if (told.gone) {
+        changed = bar_->Tell(NoticeWords::FileGone(currentFile_, told.lost, told.edited),
                              icon(lostIcon_, QStyle::SP_MessageBoxWarning), actions);
+    } else {
+        changed = bar_->Tell(NoticeWords::FileChanged(currentFile_, told.merge, told.edited, told.keepWouldWrite),
+                             icon(noticeIcon_, QStyle::SP_MessageBoxInformation), actions);
     }
     // The window is laid out again only when the bar changed.
     if (changed) FitToBar();
@@ -603,7 +602,7 @@ bool EditorWindow::AskChoices(const QString& title, const QString& note, const Q
 }
 
 void EditorWindow::ShowDifferences() {
-    if (!session_.File().Told() || !session_.File().Found()) return;
+    if (!session_.NewsOut()) return;
     std::vector<ValueChoice> choices = session_.NewsChoices();
     if (!AskChoices(ChoiceWords::DifferencesTitle(currentFile_), ChoiceWords::DifferencesNote(),
                     ChoiceWords::DifferenceHeaders(), choices)) {

@@ -110,8 +110,8 @@ private:
     void CheckFile();
     // After an undo or a redo.
     void HistoryMoved();
-    // The bar, with `answers`.
-    void TellAboutFile(const std::vector<Answer>& answers);
+    // The bar, telling `told` and offering `answers`.
+    void TellAboutFile(const News& told, const std::vector<Answer>& answers);
     // The bar's Keep My Edits (or Close): not told again about these contents,
     // and a save writes over them without asking.
     void Keep();
