@@ -26,7 +26,10 @@
 #include <atomic>
 #include <chrono>
 #include <fstream>
+#include <optional>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "EditorWindow.h"
 #include "FileFollower.h"
@@ -107,24 +110,26 @@ void WriteToShown(benchmark::State& state) {
         state.SkipWithError("no editor following the file");
         return;
     }
+    std::uint8_t value = 0;
+    QEventLoop loop;
+    QObject::connect(editor.atk, &QLineEdit::textChanged, &loop, [&] {
+        if (editor.Shows(value)) loop.quit();
+    });
+    QTimer never;  // in case a write is never shown
+    never.setSingleShot(true);
+    QObject::connect(&never, &QTimer::timeout, &loop, &QEventLoop::quit);
     for (auto _ : state) {
         // What the last iteration left to do (painting what it showed), as
-        // the reload below leaves it too.
+        // the reload below leaves it too; and the write, which is the other
+        // program's work, as it is for the reload: the time runs from the
+        // file written and closed.
         state.PauseTiming();
         QCoreApplication::processEvents();
-        state.ResumeTiming();
-        const std::uint8_t value = editor.Next();
-        QEventLoop loop;
-        const auto shown = QObject::connect(editor.atk, &QLineEdit::textChanged, &loop, [&] {
-            if (editor.Shows(value)) loop.quit();
-        });
-        QTimer never;  // in case it is never shown; gone with the iteration
-        never.setSingleShot(true);
-        QObject::connect(&never, &QTimer::timeout, &loop, &QEventLoop::quit);
-        never.start(2000);
+        value = editor.Next();
         editor.Write(value);
+        never.start(2000);  // again for each write
+        state.ResumeTiming();
         if (!editor.Shows(value)) loop.exec();
-        QObject::disconnect(shown);
         if (!editor.Shows(value)) {
             state.SkipWithError("the write was not shown");
             return;
@@ -183,19 +188,36 @@ protected:
 constexpr auto kPeriod = std::chrono::milliseconds(20);
 constexpr int kWrites = 100;
 
+// The bytes a write of many values rewrites: the money, every slot of the
+// inventory, every byte of the four members' records (every field of each,
+// the bytes carried through included), and 93 bytes between the inventory
+// and the party block that no value holds; 400 in all, 165 values.
+std::vector<std::size_t> ManyValuesBytes() {
+    std::vector<std::size_t> at;
+    for (std::size_t i = 0; i < q::kMoneySize; ++i) at.push_back(q::kMoneyOffset + i);
+    for (std::size_t i = 0; i < q::kInventorySlots; ++i) at.push_back(q::kInventoryOffset + i);
+    for (std::size_t i = 0; i < 93; ++i) at.push_back(q::kInventoryOffset + q::kInventorySlots + 1 + i);
+    for (std::size_t i = 0; i < q::kPartySize; ++i) at.push_back(q::kPartyOffset + i);
+    return at;
+}
+
 // Two seconds of a writer saving 50 times a second; the editor's processor
 // time (every thread of the process but the writer: the window's, and on
 // X11 the thread that reads the X server's events) against the time that
-// passed, in per cent of one core. With the window shown (argument 1) that
+// passed, in per cent of one core. With the window shown (`shown:1`) that
 // includes painting what is shown; hidden (0), only the following and the
-// reloads.
+// reloads. Each write changes Chr #1's Atk (`values:1`), or rewrites 400
+// bytes across the regions so that every value changes with it
+// (`values:165`: the money, the 32 slots and the four records' fields).
 void BurstOf50WritesASecond(benchmark::State& state) {
     FollowingEditor editor(state.range(0) != 0);
+    const bool manyValues = state.range(1) > 1;
+    const std::vector<std::size_t> rewritten = manyValues ? ManyValuesBytes() : std::vector<std::size_t>{kAtk};
     int shown = 0;
     QObject::connect(editor.atk, &QLineEdit::textChanged, [&shown] { ++shown; });
     auto* paints = new PaintCount(editor.atk);
     double cpuShare = 0;
-    double lastPaintAfter = 0;
+    double lastPaintAfter = -1;
     for (auto _ : state) {
         shown = 0;
         paints->count = 0;
@@ -205,9 +227,14 @@ void BurstOf50WritesASecond(benchmark::State& state) {
         const double cpuBefore = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
         const auto start = std::chrono::steady_clock::now();
         // The writer writes its own copy: the window's thread only reads.
-        std::thread writer([&done, &writerSeconds, &lastWrite, start, file = editor.file, bytes = editor.bytes]() mutable {
+        std::thread writer([&done, &writerSeconds, &lastWrite, &rewritten, start, file = editor.file,
+                            bytes = editor.bytes]() mutable {
+            const q::test::Bytes first = bytes;
             for (int i = 1; i <= kWrites; ++i) {
                 std::this_thread::sleep_until(start + i * kPeriod);
+                // Each rewritten byte one more than at the last write: every
+                // value differs from the one before.
+                for (const std::size_t at : rewritten) bytes[at] = static_cast<std::uint8_t>(first[at] + i);
                 bytes[kAtk] = static_cast<std::uint8_t>(i);
                 std::fstream out(file, std::ios::in | std::ios::out | std::ios::binary);
                 out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
@@ -223,14 +250,14 @@ void BurstOf50WritesASecond(benchmark::State& state) {
         writer.join();
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         cpuShare = (CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpuBefore - writerSeconds) / wall;
-        if (paints->count > 0) lastPaintAfter = std::chrono::duration<double, std::milli>(paints->last - lastWrite).count();
+        lastPaintAfter = paints->count > 0 ? std::chrono::duration<double, std::milli>(paints->last - lastWrite).count() : -1;
         state.SetIterationTime(wall);
         if (!done || !editor.Shows(kWrites)) state.SkipWithError("the last write was not shown");
     }
     state.counters["cpu_percent_of_a_core"] = 100 * cpuShare;
     state.counters["shown_per_write"] = static_cast<double>(shown) / kWrites;
     // How often the box was painted, and how long after the last write it
-    // last was (a negative time: not after the last write; 0: never).
+    // last was (a negative time: not after the last write, or never).
     state.counters["paints_per_write"] = static_cast<double>(paints->count) / kWrites;
     state.counters["last_paint_after_ms"] = lastPaintAfter;
 }
@@ -343,7 +370,15 @@ void QuietFolder(benchmark::State& state) {
 
 BENCHMARK(WriteToShown)->UseRealTime()->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(FileReload)->UseRealTime()->Repetitions(15)->ReportAggregatesOnly(true);
-BENCHMARK(BurstOf50WritesASecond)->Arg(1)->Arg(0)->UseManualTime()->Iterations(1)->Repetitions(3);
+BENCHMARK(BurstOf50WritesASecond)
+    ->ArgNames({"shown", "values"})
+    ->Args({1, 1})
+    ->Args({1, 165})
+    ->Args({0, 1})
+    ->Args({0, 165})
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(3);
 BENCHMARK(QuietFolder)
     ->ArgNames({"churn", "per_second"})
     ->Args({kNoChurn, 0})
@@ -358,13 +393,34 @@ BENCHMARK(QuietFolder)
     ->Repetitions(3);
 
 const q::bench::Comparison kComparisons[] = {
-    {"WriteToShown", "FileReload", 3.0},
+    {"WriteToShown", "FileReload", 1.2},
 };
+
+// With the window shown, a storm of writes costs at most 2% of a core; every
+// write is taken in and the last one is painted within 100 ms. Other files
+// churned beside the state cost at most 1% and no read of it.
+std::vector<q::bench::Limit> Limits() {
+    std::vector<q::bench::Limit> limits;
+    for (const char* burst : {"BurstOf50WritesASecond/shown:1/values:1", "BurstOf50WritesASecond/shown:1/values:165"}) {
+        limits.push_back({burst, "cpu_percent_of_a_core", 2.0, std::nullopt});
+        limits.push_back({burst, "shown_per_write", std::nullopt, 1.0});
+        limits.push_back({burst, "last_paint_after_ms", 100.0, 0.0});
+    }
+    for (const Churn churn : {kReplaced, kMadeAndRemoved, kTouched}) {
+        for (const int perSecond : {2000, 0}) {
+            const std::string churned =
+                "QuietFolder/churn:" + std::to_string(churn) + "/per_second:" + std::to_string(perSecond);
+            limits.push_back({churned, "cpu_percent_of_a_core", 1.0, std::nullopt});
+            limits.push_back({churned, "state_file_reads", 0.0, std::nullopt});
+        }
+    }
+    return limits;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    return q::bench::RunComparisons(argc, argv, kComparisons);
+    return q::bench::RunComparisons(argc, argv, kComparisons, Limits());
 }

@@ -99,7 +99,7 @@ BENCHMARK(SetTextsBlocked)->UseRealTime()->Repetitions(15)->ReportAggregatesOnly
 BENCHMARK(UndoRedoStep)->UseRealTime()->Repetitions(15)->ReportAggregatesOnly(true);
 
 const q::bench::Comparison kComparisons[] = {
-    {"DisplayMember", "SetTextsBlocked", 1.4},
+    {"DisplayMember", "SetTextsBlocked", 1.2},
     {"UndoRedoStep", "DisplayMember", std::nullopt},
 };
 

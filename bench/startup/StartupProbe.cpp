@@ -1,6 +1,7 @@
 // One start of a window, for the start-up comparison: either the program
 // itself, from its own main() on (the window system's check, the style, the
-// icon, the editor), or a bare main window with a menu bar; each quits as
+// icon, the editor), the editor's controls and fonts built plainly
+// (PlainControls.cpp), or a bare main window with a menu bar; each quits as
 // soon as the event loop has nothing left to do after the window shows.
 // bench/startup/startup.py times whole runs of this program and reads their
 // peak memory.
@@ -11,6 +12,8 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+
+#include "PlainControls.h"
 
 // The program's main(), compiled into this probe under this name.
 int QuiltmereMain(int argc, char** argv);
@@ -37,13 +40,13 @@ int BareWindow(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool editor = argc == 2 && std::strcmp(argv[1], "editor") == 0;
-    const bool bare = argc == 2 && std::strcmp(argv[1], "bare") == 0;
-    if (!editor && !bare) {
-        std::fprintf(stderr, "usage: %s editor|bare\n", argv[0]);
-        return 2;
-    }
-    // The program, or the bare window, sees no argument of the probe's.
+    const auto is = [&](const char* kind) { return argc == 2 && std::strcmp(argv[1], kind) == 0; };
+    // The program, or the window built in the probe, sees no argument of the
+    // probe's.
     char* arguments[] = {argv[0], nullptr};
-    return editor ? QuiltmereMain(1, arguments) : BareWindow(1, arguments);
+    if (is("editor")) return QuiltmereMain(1, arguments);
+    if (is("controls")) return PlainControls(1, arguments);
+    if (is("bare")) return BareWindow(1, arguments);
+    std::fprintf(stderr, "usage: %s editor|controls|bare\n", argv[0]);
+    return 2;
 }

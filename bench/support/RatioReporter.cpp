@@ -4,6 +4,8 @@
 
 #include <cstdio>
 #include <map>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace quiltmere::bench {
@@ -21,20 +23,46 @@ public:
             if (run.error_occurred) continue;
             const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
             const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
-            if (median || single) medians_[run.run_name.function_name] = run.GetAdjustedRealTime();
+            if (!median && !single) continue;
+            medians_[run.run_name.function_name] = run.GetAdjustedRealTime();
+            const std::string name = run.run_name.args.empty() ? run.run_name.function_name
+                                                               : run.run_name.function_name + "/" + run.run_name.args;
+            for (const auto& [counter, value] : run.counters) counters_[name][counter] = value.value;
         }
         ConsoleReporter::ReportRuns(runs);
     }
 
     const std::map<std::string, double>& Medians() const { return medians_; }
 
+    // A counter of a benchmark named with its arguments: the median over its
+    // repetitions, or its only run's; none if it did not run.
+    std::optional<double> Counter(const std::string& benchmark, const std::string& counter) const {
+        const auto run = counters_.find(benchmark);
+        if (run == counters_.end()) return std::nullopt;
+        const auto value = run->second.find(counter);
+        if (value == run->second.end()) return std::nullopt;
+        return value->second;
+    }
+
 private:
     std::map<std::string, double> medians_;
+    std::map<std::string, std::map<std::string, double>> counters_;
 };
+
+// A counter's value as the figures print it.
+std::string Figure(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    return text;
+}
 
 }  // namespace
 
 int RunComparisons(int argc, char** argv, std::span<const Comparison> comparisons) {
+    return RunComparisons(argc, argv, comparisons, {});
+}
+
+int RunComparisons(int argc, char** argv, std::span<const Comparison> comparisons, std::span<const Limit> limits) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     MedianCollector collector;
@@ -45,9 +73,12 @@ int RunComparisons(int argc, char** argv, std::span<const Comparison> comparison
     for (const Comparison& c : comparisons) {
         const auto subject = collector.Medians().find(c.subject);
         const auto baseline = collector.Medians().find(c.baseline);
-        if (subject == collector.Medians().end() || baseline == collector.Medians().end()) {
+        const bool subjectRan = subject != collector.Medians().end();
+        const bool baselineRan = baseline != collector.Medians().end();
+        if (!subjectRan || !baselineRan) {
             std::printf("%s / %s: not measured in this run\n", c.subject.c_str(), c.baseline.c_str());
-            status = 1;
+            // A filter may leave both out; one without the other has no ratio.
+            if (subjectRan != baselineRan) status = 1;
             continue;
         }
         const double ratio = subject->second / baseline->second;
@@ -57,6 +88,23 @@ int RunComparisons(int argc, char** argv, std::span<const Comparison> comparison
         }
         std::printf("%s / %s = %.2fx (target at most %.2fx): %s\n", c.subject.c_str(), c.baseline.c_str(), ratio,
                     *c.target, ratio <= *c.target ? "within target" : "ABOVE TARGET");
+    }
+    for (const Limit& l : limits) {
+        const std::optional<double> measured = collector.Counter(l.benchmark, l.counter);
+        if (!measured) {
+            std::printf("%s, %s: not measured in this run\n", l.benchmark.c_str(), l.counter.c_str());
+            continue;
+        }
+        const double value = *measured;
+        const char* verdict = l.atMost && value > *l.atMost     ? "ABOVE TARGET"
+                              : l.atLeast && value < *l.atLeast ? "BELOW TARGET"
+                                                                : "within target";
+        std::string bound;
+        if (l.atLeast) bound += "at least " + Figure(*l.atLeast);
+        if (l.atLeast && l.atMost) bound += " and ";
+        if (l.atMost) bound += "at most " + Figure(*l.atMost);
+        std::printf("%s, %s = %s (target %s): %s\n", l.benchmark.c_str(), l.counter.c_str(), Figure(value).c_str(),
+                    bound.c_str(), verdict);
     }
     return status;
 }

@@ -16,10 +16,26 @@ struct Comparison {
     std::optional<double> target;  // at most this many times the baseline; none: only reported
 };
 
+// A bound on one counter of one benchmark (its name with its arguments, e.g.
+// "Burst/shown:1"), judged on the counter's median over the repetitions, or
+// its only run.
+struct Limit {
+    std::string benchmark;
+    std::string counter;
+    std::optional<double> atMost;
+    std::optional<double> atLeast;
+};
+
 // Parses the benchmark flags in argv, runs the registered benchmarks and
 // prints the comparisons. Returns 0, or 1 when a flag is not understood
-// or a compared benchmark did not run; a ratio above its target is
-// reported, not a failure.
+// or one side of a comparison ran without the other (a filter that leaves
+// out both is no failure); a ratio above its target is reported, not a
+// failure.
 int RunComparisons(int argc, char** argv, std::span<const Comparison> comparisons);
+
+// The same, and besides the ratios each limit's counter with whether it
+// holds. A limit whose benchmark a filter left out is reported as not
+// measured, and is no failure.
+int RunComparisons(int argc, char** argv, std::span<const Comparison> comparisons, std::span<const Limit> limits);
 
 }  // namespace quiltmere::bench
