@@ -3,18 +3,12 @@
 // one File > Reload of the same file (read and shown in the box); in both,
 // the painting that follows is left out of the time. And what following costs
 // the editor while a program writes the file 50 times a second: the
-// processor time of the window's thread as a share of the time that passed;
-// and while other programs churn 2,000 other files in the state's folder
-// (the emulator's other slots and pictures): the processor time the editor
-// takes meanwhile, and how often it read the state file, looked at it and
-// changed its watches.
+// processor time of the window's thread as a share of the time that passed.
+// What other files churned in the state's folder cost is
+// quiet/QuietFolderBench.cpp, which runs under Wine too.
 #include <benchmark/benchmark.h>
 
-#include <dlfcn.h>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <time.h>
-#include <unistd.h>
 
 #include <QAction>
 #include <QApplication>
@@ -36,30 +30,6 @@
 #include "RatioReporter.h"
 #include "StateFixture.h"
 #include "StateLayout.h"
-#include "SystemCallWatch.h"
-
-// Every watch the process sets or lets go of, the editor's and Qt's: the
-// calls are caught here and passed on to the C library's own.
-namespace {
-std::atomic<long> watchChanges{0};
-template <typename Function>
-Function* Real(const char* name) {
-    return reinterpret_cast<Function*>(::dlsym(RTLD_NEXT, name));
-}
-}  // namespace
-
-extern "C" {
-int inotify_add_watch(int fd, const char* path, std::uint32_t mask) {
-    static auto* real = Real<int(int, const char*, std::uint32_t)>("inotify_add_watch");
-    ++watchChanges;
-    return real(fd, path, mask);
-}
-int inotify_rm_watch(int fd, int wd) {
-    static auto* real = Real<int(int, int)>("inotify_rm_watch");
-    ++watchChanges;
-    return real(fd, wd);
-}
-}
 
 namespace q = quiltmere;
 
@@ -262,112 +232,6 @@ void BurstOf50WritesASecond(benchmark::State& state) {
     state.counters["last_paint_after_ms"] = lastPaintAfter;
 }
 
-constexpr int kOtherFiles = 2000;
-constexpr auto kChurnTime = std::chrono::seconds(2);
-
-// What happens to the other files, one of them at a time in turn.
-enum Churn : int {
-    kNoChurn,        // the editor left alone: the floor
-    kReplaced,       // a new file written and renamed over it
-    kMadeAndRemoved, // removed, or made anew
-    kTouched,        // its times set
-};
-
-void ChurnOne(Churn churn, const fs::path& file, long n) {
-    static const char bytes[1024] = {};
-    const auto write = [](const fs::path& to) {
-        const int fd = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        if (fd < 0) return;
-        (void)!::write(fd, bytes, sizeof bytes);
-        ::close(fd);
-    };
-    switch (churn) {
-        case kNoChurn:
-            break;
-        case kReplaced: {
-            fs::path made = file;
-            made += ".new";
-            write(made);
-            ::rename(made.c_str(), file.c_str());
-            break;
-        }
-        case kMadeAndRemoved:
-            // Each file goes on one round and comes back on the next.
-            if ((n / kOtherFiles) % 2 == 0) {
-                ::unlink(file.c_str());
-            } else {
-                write(file);
-            }
-            break;
-        case kTouched:
-            ::utimensat(AT_FDCWD, file.c_str(), nullptr, 0);
-            break;
-    }
-}
-
-// Two seconds of another program churning the other files of the state's
-// folder, at `range(1)` changes a second (0: as fast as it can), while the
-// editor shows the state with nothing edited and the state file does not
-// change. The editor's processor time is the process's less the churning
-// thread's, against the time that passed (the churn and 300 ms after it, in
-// which a look that was started would end), in per cent of one core.
-void QuietFolder(benchmark::State& state) {
-    const auto churn = static_cast<Churn>(state.range(0));
-    const long perSecond = state.range(1);
-    FollowingEditor editor;
-    std::vector<fs::path> others;
-    for (int i = 0; i < kOtherFiles; ++i) {
-        others.push_back(editor.dir.File("other" + std::to_string(i) + ".st" + std::to_string(i % 10), {}));
-    }
-    int looks = 0;
-    QObject::connect(editor.follower, &q::FileFollower::MayHaveChanged, [&looks] { ++looks; });
-    // Whatever making the files started ends first.
-    {
-        QEventLoop loop;
-        QTimer::singleShot(std::chrono::milliseconds(300), &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    double cpuShare = 0;
-    long changes = 0;
-    int reads = 0;
-    for (auto _ : state) {
-        looks = 0;
-        const q::test::SystemCallWatch calls(editor.file);
-        const long watchesBefore = watchChanges;
-        std::atomic<bool> stop = false;
-        double churnerSeconds = 0;
-        const double cpuBefore = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
-        const auto start = std::chrono::steady_clock::now();
-        std::thread churner([&] {
-            long n = 0;
-            while (!stop) {
-                ChurnOne(churn, others[static_cast<std::size_t>(n % kOtherFiles)], n);
-                ++n;
-                if (perSecond > 0) std::this_thread::sleep_until(start + n * std::chrono::microseconds(1000000 / perSecond));
-                if (churn == kNoChurn && perSecond == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            }
-            changes = churn == kNoChurn ? 0 : n;
-            churnerSeconds = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
-        });
-        QEventLoop loop;
-        QTimer::singleShot(kChurnTime, &loop, [&] { stop = true; });
-        QTimer::singleShot(kChurnTime + std::chrono::milliseconds(300), &loop, &QEventLoop::quit);
-        loop.exec();
-        churner.join();
-        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        cpuShare = (CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpuBefore - churnerSeconds) / wall;
-        state.SetIterationTime(wall);
-        const std::vector<q::test::SystemCall> made = calls.Calls();
-        reads = static_cast<int>(std::count(made.begin(), made.end(), q::test::SystemCall::Read));
-        state.counters["watch_changes"] = static_cast<double>(watchChanges - watchesBefore);
-    }
-    state.counters["cpu_percent_of_a_core"] = 100 * cpuShare;
-    state.counters["state_file_reads"] = reads;
-    state.counters["looks"] = looks;
-    state.counters["changes_per_second"] =
-        static_cast<double>(changes) / std::chrono::duration<double>(kChurnTime).count();
-}
-
 BENCHMARK(WriteToShown)->UseRealTime()->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(FileReload)->UseRealTime()->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(BurstOf50WritesASecond)
@@ -379,40 +243,21 @@ BENCHMARK(BurstOf50WritesASecond)
     ->UseManualTime()
     ->Iterations(1)
     ->Repetitions(3);
-BENCHMARK(QuietFolder)
-    ->ArgNames({"churn", "per_second"})
-    ->Args({kNoChurn, 0})
-    ->Args({kReplaced, 2000})
-    ->Args({kMadeAndRemoved, 2000})
-    ->Args({kTouched, 2000})
-    ->Args({kReplaced, 0})
-    ->Args({kMadeAndRemoved, 0})
-    ->Args({kTouched, 0})
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Repetitions(3);
 
 const q::bench::Comparison kComparisons[] = {
     {"WriteToShown", "FileReload", 1.2},
 };
 
 // With the window shown, a storm of writes costs at most 2% of a core; every
-// write is taken in and the last one is painted within 100 ms. Other files
-// churned beside the state cost at most 1% and no read of it.
+// write is taken in and the last one is painted within 100 ms. (What other
+// files churned beside the state cost, quiet/QuietFolderBench.cpp checks
+// against its own target.)
 std::vector<q::bench::Limit> Limits() {
     std::vector<q::bench::Limit> limits;
     for (const char* burst : {"BurstOf50WritesASecond/shown:1/values:1", "BurstOf50WritesASecond/shown:1/values:165"}) {
         limits.push_back({burst, "cpu_percent_of_a_core", 2.0, std::nullopt});
         limits.push_back({burst, "shown_per_write", std::nullopt, 1.0});
         limits.push_back({burst, "last_paint_after_ms", 100.0, 0.0});
-    }
-    for (const Churn churn : {kReplaced, kMadeAndRemoved, kTouched}) {
-        for (const int perSecond : {2000, 0}) {
-            const std::string churned =
-                "QuietFolder/churn:" + std::to_string(churn) + "/per_second:" + std::to_string(perSecond);
-            limits.push_back({churned, "cpu_percent_of_a_core", 1.0, std::nullopt});
-            limits.push_back({churned, "state_file_reads", 0.0, std::nullopt});
-        }
     }
     return limits;
 }

@@ -2,7 +2,10 @@
 # Builds the editor and the whole test suite for 64-bit Windows (MinGW-w64,
 # against the static Qt that scripts/windows-qt.sh builds once from Debian's
 # own source and caches) and runs the suite under Wine, in a fresh Wine
-# prefix that is removed afterwards. Prints ctest's results.
+# prefix that is removed afterwards. Prints ctest's results, and once the
+# suite has passed, the quiet-folder benchmark's figures under Wine (what
+# 2,000 other files churned beside the state cost the editor; a benchmark,
+# not a test: a figure above its target does not fail the run).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/windows-preset.sh
@@ -29,17 +32,23 @@ no_random_layout=(setarch "$(uname -m)" --addr-no-randomize)
 report="$PWD/build/windows/Testing/windows-tests.xml"
 log="$PWD/build/windows/Testing/windows-tests.log"
 mkdir -p "$(dirname "$log")"
+quiet_folder() {
+    echo "== quiltmere_bench_quiet_folder under Wine"
+    "${no_random_layout[@]}" wine build/windows/bench/quiltmere_bench_quiet_folder.exe </dev/null 2>/dev/null ||
+        echo "the quiet-folder benchmark did not run to its end"
+    exit 0
+}
 run_suite() {
     rm -f "$report"
     status=0
     "${no_random_layout[@]}" ctest --preset windows --output-junit "$report" 2>&1 | tee "$log" || status=$?
 }
 run_suite
-[ "$status" -eq 0 ] && exit 0
+[ "$status" -eq 0 ] && quiet_folder
 if [ ! -f "$report" ] && grep -q "Error running test executable" "$log"; then
     echo "Wine did not start the test runner to list its tests; the run starts once more."
     run_suite
-    [ "$status" -eq 0 ] && exit 0
+    [ "$status" -eq 0 ] && quiet_folder
 fi
 [ -f "$report" ] || exit "$status"
 unstarted=()
@@ -51,3 +60,4 @@ done < <(python3 scripts/wine-unstarted.py "$report")
 echo "Wine did not start the test runner for ${#unstarted[@]} test(s); they run once more:"
 printf '  %s\n' "${unstarted[@]}"
 "${no_random_layout[@]}" ctest --preset windows --rerun-failed
+quiet_folder

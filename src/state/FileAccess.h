@@ -3,8 +3,8 @@
 // SystemFiles is the platform's own (SystemFilesPosix.cpp or
 // SystemFilesWindows.cpp, chosen by the build); a test or a fuzz target
 // passes a FileSystem of its own, such as a file held in memory or one that
-// fails a chosen call. FileNotices, from the same files, tells when another
-// program has written a file or put another in its place.
+// fails a chosen call. What the system tells of a file followed is in
+// FileNotices.h.
 #pragma once
 
 #include <cstddef>
@@ -98,67 +98,5 @@ class SystemFiles final : public FileSystem {
 public:
     Opened Open(const std::filesystem::path& path, Access access) override;
 };
-
-// What the system tells of a file followed: that a program which had the
-// file open for writing has closed it (a write into it is complete), that
-// it was written, and that a name on the way to it changed (the file's own
-// name, the name of each symbolic link met on the way, the folders holding
-// them renamed or removed, and, while a step of the way is missing, that
-// name made or renamed in), so that the name may now lead to another file.
-// Nothing is told of other files in the same folders. On Linux that is
-// inotify (SystemFilesPosix.cpp says which events of what). On Windows it is
-// the file's folder, by name, while the file stands (SystemFilesWindows.cpp):
-// a writer's close is never told there, nor a folder on the way renamed,
-// and while the name is empty nothing is watched. The watches hold nothing
-// that stops the file or its folders from being replaced, renamed or
-// removed (a folder watched on Windows that another program removes is gone
-// once its removal is taken and the watch set anew).
-class FileNotices {
-public:
-    struct Told {
-        bool closed = false;   // the file, after writing: the write is complete
-        bool written = false;  // the file, written, perhaps still being written
-        // A missing step's name now holds a file, folder or link renamed
-        // there whole; or a folder on the way was renamed or removed.
-        bool replaced = false;
-        // The file or a link on the way lost its name (removed, renamed away,
-        // another renamed over it; or its times or rights changed, which the
-        // system tells alike), or a missing step's name was made or removed;
-        // also when the system lost notices.
-        bool renamed = false;
-        // What the name leads to may have changed: the watches are set anew.
-        bool Rewatch() const { return replaced || renamed; }
-    };
-
-    virtual ~FileNotices() = default;
-    // Watches the way to `file` as it stands now, and the file when one
-    // stands there, in place of what was watched before. While a step of
-    // the way is missing, the nearest folder that stands is watched for that
-    // step's name. False when nothing is watched (no such notices on this
-    // platform).
-    virtual bool Watch(const std::filesystem::path& file) = 0;
-    // Stops watching.
-    virtual void Stop() = 0;
-    // A descriptor that becomes readable when notices wait, for the caller's
-    // event loop; -1 where the platform tells nothing, or tells by an event.
-    virtual int Descriptor() const = 0;
-    // On Windows: an event object that is signalled when notices wait, for
-    // the caller's event loop; null elsewhere.
-    virtual void* Event() const { return nullptr; }
-    // Takes every notice that waits.
-    virtual Told Take() = 0;
-};
-
-// Where the platform tells of neither.
-class NoFileNotices final : public FileNotices {
-public:
-    bool Watch(const std::filesystem::path&) override { return false; }
-    void Stop() override {}
-    int Descriptor() const override { return -1; }
-    Told Take() override { return {}; }
-};
-
-// The platform's notices.
-std::unique_ptr<FileNotices> SystemFileNotices();
 
 }  // namespace quiltmere

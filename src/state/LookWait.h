@@ -13,7 +13,7 @@
 #include <chrono>
 #include <optional>
 
-#include "FileAccess.h"
+#include "FileNotices.h"
 
 namespace quiltmere {
 

@@ -1,5 +1,5 @@
 // SystemFiles on POSIX: open(2), fstat(2), pread(2), pwrite(2),
-// fdatasync(2) and close(2) on one file descriptor. FileNotices on Linux:
+// fdatasync(2) and close(2) on one file descriptor. QueuedNotices on Linux:
 // inotify(7) on the file, the links and folders on the way to it.
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "FileAccess.h"
+#include "FileNotices.h"
 
 namespace quiltmere {
 
@@ -100,8 +101,10 @@ private:
 // - each symbolic link on the way, the link itself and not what it leads to
 //   (IN_DONT_FOLLOW), for its name lost the same way: a link re-pointed, as
 //   `ln -sfn` does it (a new link renamed over it), is told by the link;
-// - the folder that holds the file or a link, for itself renamed or removed
-//   (IN_MOVE_SELF, IN_DELETE_SELF);
+// - every folder on the way, the one that holds the file or a link and each
+//   one above it, for itself renamed or removed (IN_MOVE_SELF,
+//   IN_DELETE_SELF): another folder put under its name is then found as the
+//   watches are set anew;
 // - and while a step is missing (the file removed, its folder renamed away),
 //   the nearest folder that stands, for its entries made, removed and
 //   renamed (IN_CREATE, IN_DELETE, IN_MOVED_FROM, IN_MOVED_TO), matched by
@@ -109,8 +112,10 @@ private:
 //   dropped as it is read.
 // Folders are watched as they were reached, free of links. Each time the
 // watches are set, those no longer on the way are let go of.
-class InotifyNotices final : public FileNotices {
+class InotifyNotices final : public QueuedNotices {
 public:
+    using Told = FileNotices::Told;
+
     InotifyNotices() : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {}
     ~InotifyNotices() override {
         if (fd_ >= 0) ::close(fd_);
@@ -138,7 +143,7 @@ public:
         watches_.clear();
     }
 
-    int Descriptor() const override { return fd_; }
+    Ready WaitOn() const override { return {fd_, {}}; }
 
     Told Take() override {
         Told told;
@@ -227,8 +232,15 @@ private:
             const bool last = rest.empty();
             struct stat st {};
             bool stands = ::lstat(next.c_str(), &st) == 0;
-            if (stands && S_ISDIR(st.st_mode) && !last) {
-                at = next;  // a folder on the way
+            // A folder on the way, watched for itself renamed or removed. The
+            // watch goes on what the name leads to as it is set (a link is
+            // refused there): where the folder went meanwhile it is followed
+            // as a missing step; one the user may pass through but not read
+            // stays unwatched.
+            if (stands && S_ISDIR(st.st_mode) && !last &&
+                (Add(watches, next, kFolderGone | IN_ONLYDIR | IN_DONT_FOLLOW, Kind::Folder) ||
+                 (errno != ENOENT && errno != ENOTDIR))) {
+                at = next;
                 continue;
             }
             if (stands && (S_ISLNK(st.st_mode) || last)) {
@@ -254,10 +266,10 @@ private:
         }
     }
 
-    void Add(std::vector<Watched>& watches, const std::filesystem::path& path, std::uint32_t mask, Kind kind,
+    bool Add(std::vector<Watched>& watches, const std::filesystem::path& path, std::uint32_t mask, Kind kind,
              std::string name = {}) {
         const int wd = ::inotify_add_watch(fd_, path.c_str(), mask);
-        if (wd < 0) return;
+        if (wd < 0) return false;
         auto known = std::find_if(watches.begin(), watches.end(), [wd](const Watched& w) { return w.wd == wd; });
         if (known == watches.end()) {
             watches.push_back({wd, kind, mask, {}});
@@ -268,6 +280,7 @@ private:
             (void)::inotify_add_watch(fd_, path.c_str(), known->mask);
         }
         if (!name.empty()) known->names.push_back(std::move(name));
+        return true;
     }
 
     static std::string LinkTarget(const std::filesystem::path& link) {
@@ -285,11 +298,13 @@ private:
 
 }  // namespace
 
-std::unique_ptr<FileNotices> SystemFileNotices() {
+std::unique_ptr<QueuedNotices> SystemQueuedNotices() {
 #ifdef __linux__
-    return std::make_unique<InotifyNotices>();
+    auto notices = std::make_unique<InotifyNotices>();
+    if (notices->WaitOn().descriptor < 0) return nullptr;
+    return notices;
 #else
-    return std::make_unique<NoFileNotices>();
+    return nullptr;
 #endif
 }
 

@@ -13,12 +13,15 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <deque>
 #include <limits>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "FileAccess.h"
+#include "FileNotices.h"
 
 namespace quiltmere {
 
@@ -161,127 +164,201 @@ Opened SystemFiles::Open(const std::filesystem::path& path, Access access) {
 
 namespace {
 
-// Windows tells of the changes in a folder by name (ReadDirectoryChangesW),
-// never of a file's close. While the file stands, its folder is watched and
-// each change is matched by name against the file's, its long name or its
-// short one (the system may give either): a write, or a change of its size,
-// times or attributes, is `written`; a file or folder renamed in under the
-// name `replaced`; the name made anew, removed or renamed away `renamed`.
-// An event about any other name is dropped as it is read. Lost notices (more
-// changes than the buffer holds) and a folder that can no longer be watched
-// (removed, say) are `renamed` too, so that the watch is set anew. While no
-// file stands under the name nothing is watched: a watch holds its folder
-// open, and a folder another program removes would keep its name until the
-// watch let go. The caller looks for the file then.
-class FolderNotices final : public FileNotices {
+// The sharing every folder handle of the notices allows: while the editor
+// watches, other programs and the player may still read, write, rename and
+// remove the folder and what is in it.
+constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+// Windows tells of the changes in a folder by name (ReadDirectoryChangesW,
+// overlapped), never of a file's close. While the file stands, every folder
+// on the way to it is watched: its own folder for the file's name, and each
+// folder above for the name of the next folder on the way. Each change is
+// matched by name, the long one or the short one (the system may give
+// either), as the Linux notices match names. In the file's folder a write,
+// or a change of the file's size, times or attributes, is `written`; a file
+// or folder renamed in under the name `replaced`; the name made anew,
+// removed or renamed away `renamed`. In a folder above, the next folder
+// renamed, removed or made under its name is `replaced`: the way may lead
+// elsewhere. An event about any other name is dropped as it is read, and a
+// folder above is asked only for folders' names, so that another file there
+// does not even end a request. Lost notices (more changes than the buffer
+// held, ERROR_NOTIFY_ENUM_DIR) and a folder that can no longer be watched
+// (removed, say) are `renamed`: the caller looks once and the watch is set
+// anew. A folder above that cannot be opened (no right to list it) is left
+// unwatched. While no file stands under the name nothing is watched: a
+// watch holds its folder open, and a folder another program removes would
+// keep its name until the watch let go. The caller looks for the file then.
+class FolderNotices final : public QueuedNotices {
 public:
-    // Reset by hand: the caller's event loop and a stop's wait for a
-    // request's end may wait on it at the same time, and both are let go.
-    FolderNotices() : event_(::CreateEventW(nullptr, TRUE, FALSE, nullptr)) {}
+    FolderNotices() = default;
     ~FolderNotices() override {
         Stop();
-        if (event_ != nullptr) ::CloseHandle(event_);
+        for (HANDLE event : events_) ::CloseHandle(event);
     }
     FolderNotices(const FolderNotices&) = delete;
     FolderNotices& operator=(const FolderNotices&) = delete;
 
     bool Watch(const std::filesystem::path& file) override {
         Stop();
-        const DWORD attributes = ::GetFileAttributesW(file.c_str());
-        if (event_ == nullptr || attributes == INVALID_FILE_ATTRIBUTES) return false;
-        folder_ = ::CreateFileW(file.parent_path().c_str(), FILE_LIST_DIRECTORY,
-                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                                FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OVERLAPPED, nullptr);
-        if (folder_ == INVALID_HANDLE_VALUE) return false;
-        names_ = {file.filename().wstring()};
-        wchar_t shortPath[MAX_PATH];
-        const DWORD length = ::GetShortPathNameW(file.c_str(), shortPath, MAX_PATH);
-        if (length > 0 && length < MAX_PATH) {
-            std::wstring shortName = std::filesystem::path(shortPath).filename().wstring();
-            if (!IsOurs(shortName)) names_.push_back(std::move(shortName));
-        }
-        if (!Ask()) {
+        if (::GetFileAttributesW(file.c_str()) == INVALID_FILE_ATTRIBUTES) return false;
+        if (!Add(file.parent_path(), file, kFileChanges, kFileBuffer)) {
             Stop();
             return false;
+        }
+        for (std::filesystem::path step = file.parent_path();;) {
+            const std::filesystem::path above = step.parent_path();
+            if (above == step || above.empty() || step.filename().empty()) break;
+            (void)Add(above, step, FILE_NOTIFY_CHANGE_DIR_NAME, kFolderBuffer);
+            step = above;
         }
         return true;
     }
 
     void Stop() override {
-        if (folder_ != INVALID_HANDLE_VALUE) {
-            if (asked_) {
+        for (Folder& folder : folders_) {
+            if (folder.asked) {
                 // The system writes into the buffer until the request ends.
                 DWORD got = 0;
-                ::CancelIoEx(folder_, &asked_at_);
-                (void)::GetOverlappedResult(folder_, &asked_at_, &got, TRUE);
+                ::CancelIoEx(folder.handle, &folder.at);
+                (void)::GetOverlappedResult(folder.handle, &folder.at, &got, TRUE);
             }
-            ::CloseHandle(folder_);
-            folder_ = INVALID_HANDLE_VALUE;
+            ::CloseHandle(folder.handle);
         }
-        asked_ = false;
-        names_.clear();
+        folders_.clear();
         // A request that ended before the stop tells of nothing now.
-        if (event_ != nullptr) ::ResetEvent(event_);
+        for (HANDLE event : events_) ::ResetEvent(event);
     }
 
-    int Descriptor() const override { return -1; }
-    void* Event() const override { return event_; }
+    Ready WaitOn() const override { return {-1, std::vector<void*>(events_.begin(), events_.end())}; }
 
-    Told Take() override {
-        Told told;
-        if (!asked_) {
-            ::ResetEvent(event_);
-            return told;
+    FileNotices::Told Take() override {
+        FileNotices::Told told;
+        // Each request that has ended is read and asked again, until a round
+        // finds none ended: one that ends later signals its event anew. A
+        // request still waiting costs no call.
+        for (bool ended = true; ended;) {
+            ended = false;
+            for (Folder& folder : folders_) {
+                if (!folder.asked || !HasOverlappedIoCompleted(&folder.at)) continue;
+                ::ResetEvent(folder.at.hEvent);
+                DWORD got = 0;
+                if (!::GetOverlappedResult(folder.handle, &folder.at, &got, FALSE)) {
+                    if (::GetLastError() == ERROR_IO_INCOMPLETE) continue;
+                    // Notices lost (ERROR_NOTIFY_ENUM_DIR), or the folder is
+                    // gone: the caller looks once and watches anew.
+                    folder.asked = false;
+                    told.renamed = true;
+                    continue;
+                }
+                if (got == 0) {
+                    told.renamed = true;  // more changed than the buffer held
+                } else {
+                    Read(folder, got, told);
+                }
+                if (!Ask(folder)) told.renamed = true;
+                ended = true;
+            }
         }
-        DWORD got = 0;
-        if (!::GetOverlappedResult(folder_, &asked_at_, &got, FALSE)) {
-            if (::GetLastError() == ERROR_IO_INCOMPLETE) return told;  // nothing yet
-            // Notices lost (ERROR_NOTIFY_ENUM_DIR), or the folder is gone.
-            told.renamed = true;
-        } else if (got == 0) {
-            told.renamed = true;  // more changed than the buffer held
-        } else {
-            Read(got, told);
-        }
-        // The next request signals again when it ends.
-        ::ResetEvent(event_);
-        if (!Ask()) told.renamed = true;
         return told;
     }
 
 private:
-    static constexpr DWORD kChanges = FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_DIR_NAME |
-                                      FILE_NOTIFY_CHANGE_ATTRIBUTES | FILE_NOTIFY_CHANGE_SIZE |
-                                      FILE_NOTIFY_CHANGE_LAST_WRITE;
+    static constexpr DWORD kFileChanges = FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_DIR_NAME |
+                                          FILE_NOTIFY_CHANGE_ATTRIBUTES | FILE_NOTIFY_CHANGE_SIZE |
+                                          FILE_NOTIFY_CHANGE_LAST_WRITE;
+    // The file's folder's buffer holds a burst of other files' changes
+    // (each a few records of some 40 bytes) between two wakes: the most a
+    // request may ask for on a network share too. The folders above are
+    // asked for folders' names only.
+    static constexpr DWORD kFileBuffer = 64 * 1024;
+    static constexpr DWORD kFolderBuffer = 4 * 1024;
 
-    bool Ask() {
-        asked_at_ = OVERLAPPED{};
-        asked_at_.hEvent = event_;
-        asked_ = ::ReadDirectoryChangesW(folder_, buffer_, sizeof buffer_, FALSE, kChanges, nullptr, &asked_at_,
-                                         nullptr) != 0;
-        return asked_;
+    struct Folder {
+        HANDLE handle = INVALID_HANDLE_VALUE;
+        DWORD changes = 0;
+        bool holdsFile = false;            // the file's own folder, else one above
+        std::vector<std::wstring> names;   // the next step's long name, and its short one where that differs
+        OVERLAPPED at{};
+        bool asked = false;
+        std::unique_ptr<DWORD[]> buffer;  // DWORD-aligned, as the records are
+        DWORD size = 0;
+    };
+
+    // Opens `folder` to watch it for `step`'s name.
+    bool Add(const std::filesystem::path& folder, const std::filesystem::path& step, DWORD changes, DWORD size) {
+        const HANDLE handle = ::CreateFileW(folder.c_str(), FILE_LIST_DIRECTORY, kShareAll, nullptr, OPEN_EXISTING,
+                                            FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OVERLAPPED, nullptr);
+        if (handle == INVALID_HANDLE_VALUE) return false;
+        if (events_.size() <= folders_.size()) {
+            // Reset by hand: the caller's event loop and a stop's wait for a
+            // request's end may wait on it at the same time, and both are
+            // let go.
+            const HANDLE event = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
+            if (event == nullptr) {
+                ::CloseHandle(handle);
+                return false;
+            }
+            events_.push_back(event);
+        }
+        Folder added;
+        added.handle = handle;
+        added.changes = changes;
+        added.holdsFile = changes == kFileChanges;
+        added.names = {step.filename().wstring()};
+        wchar_t shortPath[MAX_PATH];
+        const DWORD length = ::GetShortPathNameW(step.c_str(), shortPath, MAX_PATH);
+        if (length > 0 && length < MAX_PATH) {
+            std::wstring shortName = std::filesystem::path(shortPath).filename().wstring();
+            if (!Matches(added, shortName)) added.names.push_back(std::move(shortName));
+        }
+        added.buffer = std::make_unique<DWORD[]>(size / sizeof(DWORD));
+        added.size = size;
+        added.at.hEvent = events_[folders_.size()];
+        folders_.push_back(std::move(added));
+        if (!Ask(folders_.back())) {
+            ::CloseHandle(folders_.back().handle);
+            folders_.pop_back();
+            return false;
+        }
+        return true;
     }
 
-    bool IsOurs(std::wstring_view name) const {
-        return std::any_of(names_.begin(), names_.end(), [name](const std::wstring& ours) {
+    static bool Ask(Folder& folder) {
+        const HANDLE event = folder.at.hEvent;
+        folder.at = OVERLAPPED{};
+        folder.at.hEvent = event;
+        folder.asked = ::ReadDirectoryChangesW(folder.handle, folder.buffer.get(), folder.size, FALSE,
+                                               folder.changes, nullptr, &folder.at, nullptr) != 0;
+        return folder.asked;
+    }
+
+    static bool Matches(const Folder& folder, std::wstring_view name) {
+        return std::any_of(folder.names.begin(), folder.names.end(), [name](const std::wstring& ours) {
             return ::CompareStringOrdinal(name.data(), static_cast<int>(name.size()), ours.data(),
                                           static_cast<int>(ours.size()), TRUE) == CSTR_EQUAL;
         });
     }
 
-    void Read(DWORD got, Told& told) const {
+    static void Read(const Folder& folder, DWORD got, FileNotices::Told& told) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(folder.buffer.get());
         const std::size_t header = offsetof(FILE_NOTIFY_INFORMATION, FileName);
         for (std::size_t at = 0; at + header <= got;) {
             FILE_NOTIFY_INFORMATION record;
-            std::memcpy(&record, buffer_ + at, header);
+            std::memcpy(&record, bytes + at, header);
             if (at + header + record.FileNameLength > got) break;
-            std::wstring name(record.FileNameLength / sizeof(wchar_t), L'\0');
-            std::memcpy(name.data(), buffer_ + at + header, name.size() * sizeof(wchar_t));
-            if (IsOurs(name)) {
-                switch (record.Action) {
-                    case FILE_ACTION_MODIFIED: told.written = true; break;
-                    case FILE_ACTION_RENAMED_NEW_NAME: told.replaced = true; break;
-                    default: told.renamed = true; break;  // added, removed, renamed away
+            // The name, in place: the records and their names are aligned
+            // as the system wrote them.
+            const std::wstring_view name(reinterpret_cast<const wchar_t*>(bytes + at + header),
+                                         record.FileNameLength / sizeof(wchar_t));
+            if (Matches(folder, name)) {
+                if (!folder.holdsFile) {
+                    told.replaced = true;  // a folder on the way renamed, removed or made
+                } else {
+                    switch (record.Action) {
+                        case FILE_ACTION_MODIFIED: told.written = true; break;
+                        case FILE_ACTION_RENAMED_NEW_NAME: told.replaced = true; break;
+                        default: told.renamed = true; break;  // added, removed, renamed away
+                    }
                 }
             }
             if (record.NextEntryOffset == 0) break;
@@ -289,16 +366,14 @@ private:
         }
     }
 
-    HANDLE event_;
-    HANDLE folder_ = INVALID_HANDLE_VALUE;
-    OVERLAPPED asked_at_{};
-    bool asked_ = false;
-    std::vector<std::wstring> names_;  // the file's long name, and its short one where that differs
-    alignas(DWORD) unsigned char buffer_[16 * 1024];
+    std::vector<HANDLE> events_;   // one for each folder's request; kept while the notices last
+    // The file's folder first, then each one above it; a request's OVERLAPPED
+    // stays where the system was given it.
+    std::deque<Folder> folders_;
 };
 
 }  // namespace
 
-std::unique_ptr<FileNotices> SystemFileNotices() { return std::make_unique<FolderNotices>(); }
+std::unique_ptr<QueuedNotices> SystemQueuedNotices() { return std::make_unique<FolderNotices>(); }
 
 }  // namespace quiltmere

@@ -14,7 +14,14 @@
 #ifdef __linux__
 #include <poll.h>
 #endif
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#endif
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -22,7 +29,9 @@
 #include <thread>
 
 #include "FileAccess.h"
+#include "FileNotices.h"
 #include "StateFixture.h"
+#include "SystemCallWatch.h"
 
 namespace quiltmere {
 namespace {
@@ -39,8 +48,8 @@ void WriteOneByte(const fs::path& file) {
 
 #ifdef __linux__
 // Whether the system has queued anything, read or not.
-bool Queued(const FileNotices& notices) {
-    pollfd waiting{notices.Descriptor(), POLLIN, 0};
+bool Queued(const QueuedNotices& notices) {
+    pollfd waiting{notices.WaitOn().descriptor, POLLIN, 0};
     return ::poll(&waiting, 1, 0) > 0;
 }
 #endif
@@ -58,7 +67,7 @@ std::string Words(const FileNotices::Told& t) {
 
 // The folder of a case: the file watched and another file beside it.
 struct Scene {
-    FileNotices& notices;
+    QueuedNotices& notices;
     fs::path file;
     fs::path other;
     std::fstream held;  // a writer that keeps the file open until the case ends
@@ -98,6 +107,30 @@ void ChurnOthers(Scene& s) {
     fs::last_write_time(s.other, fs::file_time_type::clock::now() - std::chrono::hours(1));
     fs::permissions(s.other, fs::perms::owner_read, fs::perm_options::remove);
     fs::create_directory(Beside(s.file, "shots"));
+}
+
+// The folder that holds the file's folder.
+fs::path Above(const Scene& s) { return s.file.parent_path().parent_path(); }
+void AboveRenamed(Scene& s) { fs::rename(Above(s), Above(s).parent_path() / "moved"); }
+// Another folder, with a state at the same place in it, put under the name.
+void AboveReplaced(Scene& s) {
+    const fs::path made = Above(s).parent_path() / "made";
+    fs::create_directories(made / s.file.parent_path().filename());
+    test::WriteBytes(made / s.file.parent_path().filename() / s.file.filename(), test::MakeStateBytes(600, 9));
+    fs::rename(Above(s), Above(s).parent_path() / "moved");
+    fs::rename(made, Above(s));
+}
+// Other files and folders beside the file's folder.
+void ChurnAbove(Scene& s) {
+    const fs::path above = Above(s);
+    test::WriteBytes(above / "notes.txt", test::MakeStateBytes(600, 4));
+    test::ReplaceByRename(above / "notes.txt", test::MakeStateBytes(600, 5));
+    fs::rename(above / "notes.txt", above / "notes.old");
+    fs::last_write_time(above / "notes.old", fs::file_time_type::clock::now() - std::chrono::hours(1));
+    fs::remove(above / "notes.old");
+    fs::create_directory(above / "shots");
+    fs::rename(above / "shots", above / "pictures");
+    fs::remove(above / "pictures");
 }
 
 #ifdef __linux__
@@ -179,6 +212,18 @@ const NoticeCase kCases[] = {
          fs::remove(s.other);
          fs::remove(s.file.parent_path());
      }, "replaced renamed"},
+    // Every folder on the way tells that it went.
+    {"folder_above_renamed", AboveRenamed, "replaced"},
+    {"folder_above_removed", [](Scene& s) { fs::remove_all(Above(s)); }, "replaced renamed"},
+    {"folder_above_replaced", AboveReplaced, "replaced"},
+    {"other_files_and_folders_beside_the_folder", ChurnAbove, "", true},
+    // While it is gone, the folder above it is watched for its name.
+    {"folder_above_renamed_back", [](Scene& s) {
+         AboveRenamed(s);
+         ASSERT_TRUE(s.notices.Watch(s.file));
+         (void)s.notices.Take();
+         fs::rename(Above(s).parent_path() / "moved", Above(s));
+     }, "replaced"},
     {"folder_renamed_after_stop", [](Scene& s) {
          s.notices.Stop();
          fs::rename(s.file.parent_path(), s.file.parent_path().parent_path() / "away");
@@ -197,15 +242,17 @@ const NoticeCase kCases[] = {
 #endif
 
 
-// A folder with the file watched and another file beside it.
+// A folder with the file watched and another file beside it, in a folder
+// of its own.
 struct Folder {
     Folder() {
-        fs::create_directory(folder);
+        fs::create_directories(folder);
         test::WriteBytes(file, test::MakeStateBytes(600, 1));
         test::WriteBytes(other, test::MakeStateBytes(600, 2));
     }
     test::ScratchDir dir;
-    fs::path folder = dir.path() / "states";
+    fs::path above = dir.path() / "games";
+    fs::path folder = above / "states";
     fs::path file = folder / "slot.st0";
     fs::path other = folder / "slot.st1";
 };
@@ -215,11 +262,11 @@ struct Folder {
 class Notices : public testing::TestWithParam<NoticeCase> {};
 
 TEST_P(Notices, AreToldForTheNamesOnTheWayAndTheFileOnly) {
-    std::unique_ptr<FileNotices> notices = SystemFileNotices();
+    std::unique_ptr<QueuedNotices> notices = SystemQueuedNotices();
     ASSERT_NE(notices, nullptr);
     Folder folder;
     Scene scene{*notices, folder.file, folder.other, {}};
-    ASSERT_GE(notices->Descriptor(), 0);
+    ASSERT_GE(notices->WaitOn().descriptor, 0);
     ASSERT_TRUE(notices->Watch(scene.file));
     EXPECT_EQ(Words(notices->Take()), "") << "nothing told before anything happened";
     // The system queues its notice within the call itself.
@@ -241,15 +288,11 @@ INSTANTIATE_TEST_SUITE_P(Told, Notices, testing::ValuesIn(kCases),
 // Windows tells of the file's name in its folder while the file stands, and
 // ends each request for notices on its own time (under Wine, the server's):
 // what is told is gathered until `until` holds or a few seconds have gone.
-std::string Gathered(FileNotices& notices, const std::function<bool(const std::string&)>& until) {
+std::string Gathered(QueuedNotices& notices, const std::function<bool(const std::string&)>& until) {
     FileNotices::Told all;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (!until(Words(all)) && std::chrono::steady_clock::now() < deadline) {
-        const FileNotices::Told t = notices.Take();
-        all.closed |= t.closed;
-        all.written |= t.written;
-        all.replaced |= t.replaced;
-        all.renamed |= t.renamed;
+        all |= notices.Take();
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return Words(all);
@@ -275,21 +318,33 @@ const NoticeCase kFolderCases[] = {
      }, "written"},
     {"renamed_away", RenameAway, "renamed"},
     {"removed", Remove, "renamed"},
+    // The folder, removed, is gone from its folder's names once the watch
+    // has let go of it, which the file's removal makes the caller do.
     {"folder_removed", [](Scene& s) {
          fs::remove(s.file);
          fs::remove(s.other);
          fs::remove(s.file.parent_path());
      }, "renamed"},
+    // Each folder above is watched for the next one's name.
+    {"folder_renamed", [](Scene& s) {
+         fs::rename(s.file.parent_path(), s.file.parent_path().parent_path() / "away");
+     }, "replaced"},
+    {"folder_above_renamed", AboveRenamed, "replaced"},
+    {"folder_above_replaced", AboveReplaced, "replaced"},
+    {"other_files_and_folders_beside_the_folder", ChurnAbove, "", true},
 };
 
 class FolderNames : public testing::TestWithParam<NoticeCase> {};
 
 TEST_P(FolderNames, AreToldForTheFilesNameOnly) {
-    std::unique_ptr<FileNotices> notices = SystemFileNotices();
+    // The watch ends before the folders go: a folder watched that is
+    // removed keeps its name until the watch lets go of it.
     Folder folder;
+    std::unique_ptr<QueuedNotices> notices = SystemQueuedNotices();
+    ASSERT_NE(notices, nullptr);
     Scene scene{*notices, folder.file, folder.other, {}};
-    ASSERT_NE(notices->Event(), nullptr);
     ASSERT_TRUE(notices->Watch(scene.file));
+    ASSERT_FALSE(notices->WaitOn().events.empty());
     ASSERT_NO_FATAL_FAILURE(GetParam().step(scene));
     const std::string told = GetParam().told;
     if (GetParam().silent) {
@@ -305,8 +360,43 @@ TEST_P(FolderNames, AreToldForTheFilesNameOnly) {
 INSTANTIATE_TEST_SUITE_P(Told, FolderNames, testing::ValuesIn(kFolderCases),
                          [](const testing::TestParamInfo<NoticeCase>& info) { return std::string(info.param.name); });
 
+// Every handle the notices and the file layer open leaves the folders and
+// the file to the player and other programs: read, written, renamed, moved
+// and removed while the editor follows it. (Wine does not refuse another
+// program what a handle's sharing forbids, so the sharing itself is checked.)
+TEST(FileNotices, EveryHandleSharesReadingWritingAndRemoval) {
+    Folder folder;  // the watch ends before the folders go
+    std::unique_ptr<QueuedNotices> notices = SystemQueuedNotices();
+    ASSERT_NE(notices, nullptr);
+    std::vector<test::HandleOpenings::Opening> made;
+    {
+        const test::HandleOpenings openings;
+        ASSERT_TRUE(notices->Watch(folder.file));
+        SystemFiles files;
+        for (const Access access : {Access::Read, Access::ReadWrite}) {
+            Opened opened = files.Open(folder.file, access);
+            ASSERT_NE(opened.file, nullptr) << opened.error;
+            EXPECT_TRUE(opened.file->Close());
+        }
+        made = openings.Openings();
+    }
+    notices->Stop();
+    std::vector<fs::path> opened;
+    for (const auto& opening : made) {
+        if (!opening.opened) continue;
+        opened.push_back(fs::weakly_canonical(opening.path));
+        EXPECT_EQ(opening.sharing, static_cast<unsigned long>(FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE))
+            << opening.path;
+    }
+    for (const fs::path& watched : {folder.folder, folder.above, folder.dir.path()}) {
+        EXPECT_NE(std::find(opened.begin(), opened.end(), fs::weakly_canonical(watched)), opened.end())
+            << watched << ": every folder on the way is watched";
+    }
+    EXPECT_NE(std::find(opened.begin(), opened.end(), fs::weakly_canonical(folder.file)), opened.end());
+}
+
 TEST(FileNotices, StopEndsTheWatchAndTheFolderCanGo) {
-    std::unique_ptr<FileNotices> notices = SystemFileNotices();
+    std::unique_ptr<QueuedNotices> notices = SystemQueuedNotices();
     Folder folder;
     ASSERT_TRUE(notices->Watch(folder.file));
     notices->Stop();
@@ -368,7 +458,7 @@ TEST_P(RepointedLink, IsToldByTheLinkAndTheOldFolderLetGo) {
         test::WriteBytes(place / "slot.st0", test::MakeStateBytes(600, 1));
     }
     const auto [file, link] = GetParam().make(dir.path(), first, second);
-    std::unique_ptr<FileNotices> notices = SystemFileNotices();
+    std::unique_ptr<QueuedNotices> notices = SystemQueuedNotices();
     ASSERT_TRUE(notices->Watch(file));
     WriteOneByte(first / "slot.st0");
     EXPECT_EQ(Words(notices->Take()), "closed written") << "the file the link leads to is watched";
@@ -396,7 +486,7 @@ INSTANTIATE_TEST_SUITE_P(Links, RepointedLink, testing::ValuesIn(kLinks),
 
 TEST(FileNotices, AFileThatIsNotThereTellsOfNothingUntilItComes) {
     test::ScratchDir dir;
-    std::unique_ptr<FileNotices> notices = SystemFileNotices();
+    std::unique_ptr<QueuedNotices> notices = SystemQueuedNotices();
     const fs::path missing = dir.path() / "missing.st0";
 #ifdef __linux__
     EXPECT_TRUE(notices->Watch(missing)) << "its folder is watched for its name";

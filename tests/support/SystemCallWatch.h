@@ -64,4 +64,25 @@ std::string SystemWordsFor(int error);
 // them all the time).
 void CatchSystemCalls(bool on);
 
+#ifdef _WIN32
+// Every handle opened by name (CreateFileW) while a HandleOpenings lives, on
+// any file or folder, with the sharing it allows others: caught in the
+// runner's import table as the calls above are.
+class HandleOpenings {
+public:
+    struct Opening {
+        std::filesystem::path path;
+        unsigned long sharing;  // FILE_SHARE_READ, FILE_SHARE_WRITE, FILE_SHARE_DELETE
+        bool opened;            // a handle came of it
+    };
+
+    HandleOpenings();
+    ~HandleOpenings();
+    HandleOpenings(const HandleOpenings&) = delete;
+    HandleOpenings& operator=(const HandleOpenings&) = delete;
+
+    std::vector<Opening> Openings() const;
+};
+#endif
+
 }  // namespace quiltmere::test

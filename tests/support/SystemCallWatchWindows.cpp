@@ -12,6 +12,8 @@
 #include <windows.h>
 
 #include <atomic>
+#include <mutex>
+#include <vector>
 
 #include "SystemCallWatch.h"
 
@@ -21,6 +23,7 @@ extern decltype(&::ReadFile) quiltmereImportedReadFile __asm__("__imp_ReadFile")
 extern decltype(&::WriteFile) quiltmereImportedWriteFile __asm__("__imp_WriteFile");
 extern decltype(&::FlushFileBuffers) quiltmereImportedFlushFileBuffers __asm__("__imp_FlushFileBuffers");
 extern decltype(&::CloseHandle) quiltmereImportedCloseHandle __asm__("__imp_CloseHandle");
+extern decltype(&::CreateFileW) quiltmereImportedCreateFileW __asm__("__imp_CreateFileW");
 }
 
 namespace quiltmere::test {
@@ -93,7 +96,40 @@ void Catch(Entry<Function>& entry, Function caught, bool on) {
     }
 }
 
+Entry<decltype(&::CreateFileW)> createFileW{quiltmereImportedCreateFileW};
+
+// The openings written down while a HandleOpenings lives.
+std::mutex openingsMutex;
+std::vector<HandleOpenings::Opening> openings;
+
+HANDLE WINAPI CaughtCreateFileW(LPCWSTR path, DWORD access, DWORD sharing, LPSECURITY_ATTRIBUTES security,
+                                DWORD disposition, DWORD flags, HANDLE model) {
+    const HANDLE handle = createFileW.own(path, access, sharing, security, disposition, flags, model);
+    const DWORD error = ::GetLastError();
+    {
+        const std::lock_guard lock(openingsMutex);
+        openings.push_back({path, sharing, handle != INVALID_HANDLE_VALUE});
+    }
+    ::SetLastError(error);
+    return handle;
+}
+
 }  // namespace
+
+HandleOpenings::HandleOpenings() {
+    {
+        const std::lock_guard lock(openingsMutex);
+        openings.clear();
+    }
+    Catch(createFileW, &CaughtCreateFileW, true);
+}
+
+HandleOpenings::~HandleOpenings() { Catch(createFileW, &CaughtCreateFileW, false); }
+
+std::vector<HandleOpenings::Opening> HandleOpenings::Openings() const {
+    const std::lock_guard lock(openingsMutex);
+    return openings;
+}
 
 std::string SystemWordsFor(int error) {
     char* buffer = nullptr;

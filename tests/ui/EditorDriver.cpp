@@ -28,7 +28,7 @@ void TypeFileName(QLineEdit* name, const QString& file) {
     QTest::keyClick(name, Qt::Key_Return);
 }
 
-EditorDriver::EditorDriver() {
+EditorDriver::EditorDriver(NoticeSource notices) : window_(nullptr, std::move(notices)) {
     window_.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&window_));
 }

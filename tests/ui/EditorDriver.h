@@ -24,7 +24,8 @@ void TypeFileName(QLineEdit* name, const QString& file);
 
 class EditorDriver {
 public:
-    EditorDriver();
+    // The window follows its file with the notices `notices` makes.
+    explicit EditorDriver(NoticeSource notices = PlatformNotices);
 
     EditorWindow& window() { return window_; }
     const EditorWindow& window() const { return window_; }

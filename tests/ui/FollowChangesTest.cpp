@@ -14,6 +14,7 @@
 
 #include "EditorDriver.h"
 #include "FileFollower.h"
+#include "NoticeSourceNames.h"
 #include "OtherProgram.h"
 #include "PartyFile.h"
 #include "PlacedFile.h"
@@ -28,10 +29,13 @@ using test::Bytes;
 
 constexpr std::size_t kAtk = kPartyOffset + 26;  // Chr #1's, 24 in the fixture
 
-TEST(FollowABurst, AWriterThatNeverPausesIsShownWhileItWrites) {
+// Each case runs against every source of notices the platform has.
+class FollowABurst : public testing::TestWithParam<NamedSource> {};
+
+TEST_P(FollowABurst, AWriterThatNeverPausesIsShownWhileItWrites) {
     test::ScratchDir dir;
     const fs::path file = dir.File("burst.st0", test::MakePartyFile());
-    test::EditorDriver editor;
+    test::EditorDriver editor(GetParam().make);
     editor.LoadThroughDialog(test::QPath(file));
     ASSERT_EQ(editor.window().CurrentFile(), test::QPath(file));
 
@@ -56,6 +60,8 @@ TEST(FollowABurst, AWriterThatNeverPausesIsShownWhileItWrites) {
     EXPECT_LE(atk, value);
 }
 
+INSTANTIATE_TEST_SUITE_P(Sources, FollowABurst, testing::ValuesIn(NoticeSources()), test::SourceName);
+
 // How a new folder comes to stand under the name of the one renamed away.
 struct FolderSwap {
     const char* name;
@@ -76,16 +82,17 @@ const FolderSwap kSwaps[] = {
      }},
 };
 
-class FollowFolderSwap : public testing::TestWithParam<FolderSwap> {};
+class FollowFolderSwap : public testing::TestWithParam<std::tuple<NamedSource, FolderSwap>> {};
 
 TEST_P(FollowFolderSwap, TheFileInTheNewFolderIsFollowedAtOnce) {
-#ifdef _WIN32
-    GTEST_SKIP() << "Windows tells of no folder renamed away; the look when the window is next activated finds it";
-#endif
+    const auto& [source, swap] = GetParam();
+    if (!source.foldersOnTheWay) {
+        GTEST_SKIP() << "this source tells of no folder renamed away; the look when the window is next activated finds it";
+    }
     test::ScratchDir dir;
     const fs::path file = test::PlaceFile(dir, {"states", u8"states", u8"slot.st2"}, test::MakePartyFile());
     const fs::path folder = file.parent_path();
-    test::EditorDriver editor;
+    test::EditorDriver editor(source.make);
     editor.LoadThroughDialog(test::QPath(file));
     ASSERT_EQ(editor.window().CurrentFile(), test::QPath(file));
     editor.Activate();
@@ -101,7 +108,9 @@ TEST_P(FollowFolderSwap, TheFileInTheNewFolderIsFollowedAtOnce) {
     ASSERT_TRUE(looked.wait(test::kNoticeWait)) << "the editor was told of the folder renamed away";
     Bytes state = test::MakePartyFile();
     state[kAtk] = 99;
-    GetParam().bring(folder, dir.path(), state);
+    // Where nothing is watched while the name is empty, a look once a second
+    // finds the new file.
+    swap.bring(folder, dir.path(), state);
     EXPECT_TRUE(test::Eventually([&] { return editor.Text("txtAtk") == "99"; }))
         << "shows " << editor.Text("txtAtk").toStdString();
     EXPECT_EQ(QApplication::activeWindow(), &editor.window());
@@ -112,15 +121,21 @@ TEST_P(FollowFolderSwap, TheFileInTheNewFolderIsFollowedAtOnce) {
         << "shows " << editor.Text("txtAtk").toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Swaps, FollowFolderSwap, testing::ValuesIn(kSwaps),
-                         [](const testing::TestParamInfo<FolderSwap>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Swaps, FollowFolderSwap,
+                         testing::Combine(testing::ValuesIn(NoticeSources()), testing::ValuesIn(kSwaps)),
+                         test::SourceAndCase<FolderSwap>);
 
 // The emulator's folder reached through a link that is then re-pointed, as
 // `ln -sfn` does it (a new link renamed over the old one).
-TEST(FollowALink, RepointedAtAnotherFolderIsFollowedThereAtOnce) {
+class FollowALink : public testing::TestWithParam<NamedSource> {};
+
+TEST_P(FollowALink, RepointedAtAnotherFolderIsFollowedThereAtOnce) {
 #ifdef _WIN32
     GTEST_SKIP() << "Windows tells of no link re-pointed; the look when the window is next activated finds it";
 #endif
+    if (!GetParam().foldersOnTheWay) {
+        GTEST_SKIP() << "this source tells of no link on the way re-pointed; the look when the window is next activated finds it";
+    }
     test::ScratchDir dir;
     Bytes state = test::MakePartyFile();
     for (const char* place : {"first", "second"}) {
@@ -131,7 +146,7 @@ TEST(FollowALink, RepointedAtAnotherFolderIsFollowedThereAtOnce) {
     const fs::path link = dir.path() / "states";
     fs::create_directory_symlink("first", link);
     const fs::path file = link / "slot.st2";
-    test::EditorDriver editor;
+    test::EditorDriver editor(GetParam().make);
     editor.LoadThroughDialog(test::QPath(file));
     ASSERT_EQ(editor.Text("txtAtk"), "24");
     editor.Activate();
@@ -147,6 +162,8 @@ TEST(FollowALink, RepointedAtAnotherFolderIsFollowedThereAtOnce) {
     EXPECT_TRUE(test::Eventually([&] { return editor.Text("txtAtk") == "98"; }))
         << "shows " << editor.Text("txtAtk").toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Sources, FollowALink, testing::ValuesIn(NoticeSources()), test::SourceName);
 
 }  // namespace
 }  // namespace quiltmere

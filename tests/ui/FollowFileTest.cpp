@@ -28,6 +28,7 @@
 #include "LittleEndian.h"
 #include "LookWait.h"
 #include "NoticeBar.h"
+#include "NoticeSourceNames.h"
 #include "OtherProgram.h"
 #include "PartyFile.h"
 #include "QtPath.h"
@@ -47,8 +48,15 @@ std::size_t AtkOf(int member) { return test::RecordAt(member) + kAtk; }
 constexpr std::size_t kHPR = 12;
 using test::SlotAt;
 
-class FollowFile : public testing::Test {
+// Every case runs against every source of notices the platform has: its
+// notices by name, and Qt's watcher.
+using test::SourceAndCase;
+using test::SourceName;
+
+class FollowFileBase : public testing::Test {
 public:  // the tables' steps drive the fixture too
+    explicit FollowFileBase(const NamedSource& source) : source(source), editor(source.make) {}
+
     void SetUp() override {
         path = dir.File("follow.st1", test::MakePartyFile());
         editor.LoadThroughDialog(test::QPath(path));
@@ -76,9 +84,15 @@ public:  // the tables' steps drive the fixture too
         return changed;
     }
 
+    NamedSource source;
     test::ScratchDir dir;
     fs::path path;
     test::EditorDriver editor;
+};
+
+class FollowFile : public FollowFileBase, public testing::WithParamInterface<NamedSource> {
+public:
+    FollowFile() : FollowFileBase(GetParam()) {}
 };
 
 // With nothing edited, a write in place and a new file renamed over the old
@@ -93,12 +107,15 @@ const Write kWrites[] = {
     {"renamed_over", [](const fs::path& file, const Bytes& bytes) { test::ReplaceByRename(file, bytes); }},
 };
 
-class FollowWrite : public FollowFile, public testing::WithParamInterface<Write> {};
+class FollowWrite : public FollowFileBase, public testing::WithParamInterface<std::tuple<NamedSource, Write>> {
+public:
+    FollowWrite() : FollowFileBase(std::get<0>(GetParam())) {}
+};
 
 TEST_P(FollowWrite, WithNothingEditedShowsTheNewValuesOnTheSameTabAndSlot) {
     editor.ClickTab(3);
     editor.ScrollToSlot(7);
-    GetParam().write(path, Changed({{AtkOf(3), 99}, {SlotAt(7), 24}}));
+    std::get<1>(GetParam()).write(path, Changed({{AtkOf(3), 99}, {SlotAt(7), 24}}));
     ASSERT_TRUE(Eventually([&] { return editor.Text("txtAtk") == "99"; })) << editor.Text("txtAtk").toStdString();
     EXPECT_EQ(editor.Find<QComboBox>("cboItem")->currentText(), "24-Elixer");
     EXPECT_EQ(editor.Find<QTabWidget>("tbsOptions")->currentIndex(), 2);
@@ -115,10 +132,10 @@ TEST_P(FollowWrite, WithNothingEditedShowsTheNewValuesOnTheSameTabAndSlot) {
     EXPECT_EQ(ReadBytes(path)[AtkOf(3)], 98) << "a save writes into the file as it now is, without a question";
 }
 
-INSTANTIATE_TEST_SUITE_P(Writes, FollowWrite, testing::ValuesIn(kWrites),
-                         [](const testing::TestParamInfo<Write>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Writes, FollowWrite, testing::Combine(testing::ValuesIn(NoticeSources()), testing::ValuesIn(kWrites)),
+                         SourceAndCase<Write>);
 
-TEST_F(FollowFile, WithEditsShowsABarThatKeepsTheFocusAndListsWhatDiffers) {
+TEST_P(FollowFile, WithEditsShowsABarThatKeepsTheFocusAndListsWhatDiffers) {
     editor.ClickTab(2);
     editor.Activate();
     editor.Type("txtAtk", "77");
@@ -172,7 +189,7 @@ TEST_F(FollowFile, WithEditsShowsABarThatKeepsTheFocusAndListsWhatDiffers) {
     EXPECT_EQ(ReadBytes(path), theirs) << "and the file as reloaded is what a save then finds";
 }
 
-TEST_F(FollowFile, KeepAsksNotAgainForTheSameContentsOnlyForAFurtherChange) {
+TEST_P(FollowFile, KeepAsksNotAgainForTheSameContentsOnlyForAFurtherChange) {
     editor.Activate();
     editor.Type("txtAtk", "77");
     test::WriteInPlace(path, SlotAt(5), 99);
@@ -206,7 +223,7 @@ TEST_F(FollowFile, KeepAsksNotAgainForTheSameContentsOnlyForAFurtherChange) {
     EXPECT_TRUE(question.contains("Item #6: 98-Battle in the file, 46-Hellfire here")) << question.toStdString();
 }
 
-TEST_F(FollowFile, TheEditorsOwnSaveIsNoChange) {
+TEST_P(FollowFile, TheEditorsOwnSaveIsNoChange) {
     editor.Type("txtAtk", "77");
     // An edit right after the save, before the editor looks at the file,
     // is one the save's notice must not ask about.
@@ -221,13 +238,13 @@ TEST_F(FollowFile, TheEditorsOwnSaveIsNoChange) {
     EXPECT_EQ(editor.Find("txtDef")->accessibleDescription(), "In the file: 25");
 }
 
-TEST_F(FollowFile, AWriteOutsideTheRegionsIsNoChange) {
+TEST_P(FollowFile, AWriteOutsideTheRegionsIsNoChange) {
     editor.Type("txtAtk", "77");
     AndWaitForALook([this] { test::WriteInPlace(path, kPartyOffset - 1, 0x5A); });
     EXPECT_EQ(Notice(), nullptr);
 }
 
-TEST_F(FollowFile, ARemovedFileIsToldOfWithOnlyKeepAndSaveThenFails) {
+TEST_P(FollowFile, ARemovedFileIsToldOfWithOnlyKeepAndSaveThenFails) {
     editor.Type("txtAtk", "77");
     fs::remove(path);
     ASSERT_TRUE(Eventually([&] { return Notice() != nullptr; })) << "a notice comes up";
@@ -246,7 +263,7 @@ TEST_F(FollowFile, ARemovedFileIsToldOfWithOnlyKeepAndSaveThenFails) {
     EXPECT_EQ(editor.Text("txtAtk"), "77");
 }
 
-TEST_F(FollowFile, ALookWhenTheWindowBecomesActiveFindsWhatNoNoticeTold) {
+TEST_P(FollowFile, ALookWhenTheWindowBecomesActiveFindsWhatNoNoticeTold) {
     QWidget elsewhere;  // another program's window
     elsewhere.show();
     elsewhere.activateWindow();
@@ -260,7 +277,7 @@ TEST_F(FollowFile, ALookWhenTheWindowBecomesActiveFindsWhatNoNoticeTold) {
     }
 }
 
-TEST_F(FollowFile, WhileADialogWaitsTheLookWaitsForItToClose) {
+TEST_P(FollowFile, WhileADialogWaitsTheLookWaitsForItToClose) {
     std::string whileOpen;
     const bool opened = test::AnswerModal<AboutWindow>(
         [this] {
@@ -277,7 +294,7 @@ TEST_F(FollowFile, WhileADialogWaitsTheLookWaitsForItToClose) {
     EXPECT_TRUE(Eventually([&] { return editor.Text("txtAtk") == "99"; })) << "shown once the dialog has closed";
 }
 
-TEST_F(FollowFile, FileReloadReadsTheFileAgainWithoutAQuestion) {
+TEST_P(FollowFile, FileReloadReadsTheFileAgainWithoutAQuestion) {
     auto* reload = editor.Find<QAction>("mnuFileReload");
     const QList<QAction*> entries = editor.Find<QMenu>("mnuFile")->actions();
     ASSERT_GE(entries.size(), 3);
@@ -313,7 +330,7 @@ struct ReloadWay {
     const char* name;
     bool savedFirst;   // the edit was saved: nothing unsaved when the file changes
     bool theyWrite;    // another program writes Chr #2's Def before the reload
-    std::function<void(FollowFile&)> reload;
+    std::function<void(FollowFileBase&)> reload;
     // What the window shows after the reload: Chr #2's Atk and Def, and the
     // money.
     const char* atk;
@@ -329,21 +346,24 @@ std::size_t DefOf(int member) { return kPartyOffset + (member - 1) * kRecordSize
 // edits make Atk 77 and the money 999, and the other program's write makes
 // Def 5.
 const ReloadWay kReloadWays[] = {
-    {"at_once_with_nothing_unsaved", true, true, [](FollowFile& f) {
+    {"at_once_with_nothing_unsaved", true, true, [](FollowFileBase& f) {
          ASSERT_TRUE(Eventually([&] { return f.editor.Text("txtDef") == "5"; })) << "shown at once";
          EXPECT_EQ(f.Notice(), nullptr);
      }, "77", "5", "999"},
-    {"file_reload", false, false, [](FollowFile& f) {
+    {"file_reload", false, false, [](FollowFileBase& f) {
          f.editor.Activate();
          QTest::keyClick(f.editor.window().focusWidget(), Qt::Key_F5);
      }, "34", "35", "123456"},
-    {"the_bars_reload", false, true, [](FollowFile& f) {
+    {"the_bars_reload", false, true, [](FollowFileBase& f) {
          ASSERT_TRUE(Eventually([&] { return f.Notice() != nullptr; })) << "the bar comes up";
          QTest::mouseClick(f.Notice()->findChild<QPushButton*>("cmdReload"), Qt::LeftButton);
      }, "34", "5", "123456"},
 };
 
-class ReloadStep : public FollowFile, public testing::WithParamInterface<ReloadWay> {
+class ReloadStep : public FollowFileBase, public testing::WithParamInterface<std::tuple<NamedSource, ReloadWay>> {
+public:
+    ReloadStep() : FollowFileBase(std::get<0>(GetParam())) {}
+
 protected:
     QAction* Action(const char* name) { return editor.Find<QAction>(name); }
     QString Mark(const char* box) { return editor.Find(box)->accessibleDescription(); }
@@ -363,7 +383,7 @@ protected:
 };
 
 TEST_P(ReloadStep, IsOneStepThatUndoTakesBack) {
-    const ReloadWay& way = GetParam();
+    const ReloadWay& way = std::get<1>(GetParam());
     editor.ClickTab(2);
     editor.Type("txtAtk", "77");
     editor.Type("txtMoney", "999");
@@ -407,10 +427,11 @@ TEST_P(ReloadStep, IsOneStepThatUndoTakesBack) {
     EXPECT_EQ(Shown(), Marked("77", "") + ", " + Marked("35", "") + ", " + Marked("999", "")) << "saved: the marks go";
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, ReloadStep, testing::ValuesIn(kReloadWays),
-                         [](const testing::TestParamInfo<ReloadWay>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ways, ReloadStep,
+                         testing::Combine(testing::ValuesIn(NoticeSources()), testing::ValuesIn(kReloadWays)),
+                         SourceAndCase<ReloadWay>);
 
-TEST_F(FollowFile, AReloadThatChangesNothingIsNoStep) {
+TEST_P(FollowFile, AReloadThatChangesNothingIsNoStep) {
     editor.Activate();
     QTest::keyClick(editor.window().focusWidget(), Qt::Key_F5);
     EXPECT_FALSE(editor.Find<QAction>("mnuEditUndo")->isEnabled());
@@ -420,10 +441,11 @@ TEST_F(FollowFile, AReloadThatChangesNothingIsNoStep) {
 // player from renaming or removing the file or its folder; the editor tells
 // when the file is gone from its name and sees it come back.
 // Another program makes, rewrites, renames and removes other files in the
-// state's folder (the emulator's other slots and pictures): the editor is
-// not told, so it reads nothing and sets no watch anew; a write of the file
-// itself still is told.
-TEST_F(FollowFile, OtherFilesInTheFolderLeadToNoLook) {
+// state's folder (the emulator's other slots and pictures): where names are
+// told the editor is not told, so it reads nothing and sets no watch anew;
+// Qt's watcher tells of them all, and the looks change nothing. A write of
+// the file itself still is told.
+TEST_P(FollowFile, OtherFilesInTheFolderChangeNothingAndLeadToNoLookWhereNamesAreTold) {
     QSignalSpy looked(Follower(), &FileFollower::MayHaveChanged);
     const fs::path folder = path.parent_path();
     for (int i = 0; i < 20; ++i) {
@@ -435,18 +457,43 @@ TEST_F(FollowFile, OtherFilesInTheFolderLeadToNoLook) {
         fs::remove(folder / "shot.png");
     }
     // Longer than the longest wait after a notice: a look would have come.
-    EXPECT_FALSE(looked.wait(static_cast<int>(LookWait::kLongest.count()) + 300)) << "the editor was told";
+    const bool told = looked.wait(static_cast<int>(LookWait::kLongest.count()) + 300);
+    if (source.byName) {
+        EXPECT_FALSE(told) << "the editor was told";
+    } else {
+        EXPECT_TRUE(told) << "Qt's watcher tells of every change in the folder";
+    }
+    EXPECT_EQ(Notice(), nullptr);
+    EXPECT_EQ(editor.Text("txtAtk"), "24");
     AndWaitForALook([this] { test::WriteInPlace(path, AtkOf(1), 99); });
     EXPECT_TRUE(Eventually([&] { return editor.Text("txtAtk") == "99"; }));
 }
 
-TEST(FollowedFile, AndItsFolderCanBeRenamedAndRemoved) {
+// The user comes back to the editor from another program's window.
+void ComeBack(test::EditorDriver& editor) {
+    QWidget elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+    editor.Activate();
+}
+
+void Act(const char* what, const std::function<void(std::error_code&)>& step) {
+    std::error_code error;
+    step(error);
+    EXPECT_FALSE(error) << what << ": " << error.message();
+}
+
+class FollowedFile : public testing::TestWithParam<NamedSource> {};
+
+TEST_P(FollowedFile, AndItsFolderCanBeRenamedAndRemoved) {
+    const NamedSource& source = GetParam();
     test::ScratchDir dir;
     const fs::path folder = dir.path() / "states";
     fs::create_directory(folder);
     const fs::path file = folder / "slot.st2";
     test::WriteBytes(file, test::MakePartyFile());
-    test::EditorDriver editor;
+    test::EditorDriver editor(source.make);
     editor.LoadThroughDialog(test::QPath(file));
     ASSERT_EQ(editor.window().CurrentFile(), test::QPath(file));
     auto* follower = editor.window().findChild<FileFollower*>();
@@ -455,62 +502,135 @@ TEST(FollowedFile, AndItsFolderCanBeRenamedAndRemoved) {
         auto* notice = editor.window().findChild<NoticeBar*>();
         return notice != nullptr && notice->isVisible();
     };
-    // The user comes back to the editor from another program's window.
-    [[maybe_unused]] const auto comeBack = [&editor] {
-        QWidget elsewhere;
-        elsewhere.show();
-        elsewhere.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
-        editor.Activate();
-    };
-    const auto act = [](const char* what, const std::function<void(std::error_code&)>& step) {
-        std::error_code error;
-        step(error);
-        EXPECT_FALSE(error) << what << ": " << error.message();
-    };
 
     const fs::path renamedFile = folder / "renamed.st2";
     const fs::path renamedFolder = dir.path() / "renamed";
     {
         QSignalSpy looked(follower, &FileFollower::MayHaveChanged);
-        act("renaming the file", [&](std::error_code& e) { fs::rename(file, renamedFile, e); });
+        Act("renaming the file", [&](std::error_code& e) { fs::rename(file, renamedFile, e); });
         EXPECT_TRUE(looked.wait(kWait)) << "the editor was told";
         EXPECT_TRUE(noticeShown()) << "the file is gone from its name";
     }
     {
         QSignalSpy looked(follower, &FileFollower::MayHaveChanged);
-        act("renaming it back", [&](std::error_code& e) { fs::rename(renamedFile, file, e); });
-#ifdef _WIN32
-        // Nothing is watched there while the name is empty (a watch would
-        // hold the folder): the look when the user comes back finds the file.
-        comeBack();
-#else
+        Act("renaming it back", [&](std::error_code& e) { fs::rename(renamedFile, file, e); });
+        // Where nothing is watched while the name is empty (a watch would
+        // hold the folder), a look once a second finds the file.
         EXPECT_TRUE(looked.wait(kWait)) << "the editor was told";
-#endif
         EXPECT_TRUE(Eventually([&] { return !noticeShown(); })) << "the file is back";
     }
 
-    // A folder renamed as a whole: on Linux the system tells of it; on
-    // Windows, which does not, the look when the user comes back to the
-    // window finds the file gone from its name.
-    act("renaming the folder", [&](std::error_code& e) { fs::rename(folder, renamedFolder, e); });
-#ifdef _WIN32
-    comeBack();
-#endif
-    EXPECT_TRUE(Eventually(noticeShown)) << "the file is gone from its name";
-    act("renaming the folder back", [&](std::error_code& e) { fs::rename(renamedFolder, folder, e); });
-#ifdef _WIN32
-    comeBack();
-#endif
+    // A folder renamed as a whole: told where the source tells of the
+    // folders on the way; otherwise the look when the user comes back to
+    // the window finds the file gone from its name.
+    {
+        QSignalSpy looked(follower, &FileFollower::MayHaveChanged);
+        Act("renaming the folder", [&](std::error_code& e) { fs::rename(folder, renamedFolder, e); });
+        if (source.foldersOnTheWay) {
+            EXPECT_TRUE(looked.wait(kWait)) << "the editor was told";
+        } else {
+            ComeBack(editor);
+        }
+        EXPECT_TRUE(Eventually(noticeShown)) << "the file is gone from its name";
+    }
+    Act("renaming the folder back", [&](std::error_code& e) { fs::rename(renamedFolder, folder, e); });
     EXPECT_TRUE(Eventually([&] { return !noticeShown(); })) << "the file is back";
 
-    act("removing the file", [&](std::error_code& e) { fs::remove(file, e); });
-    act("removing the folder", [&](std::error_code& e) { fs::remove(folder, e); });
+    Act("removing the file", [&](std::error_code& e) { fs::remove(file, e); });
+    Act("removing the folder", [&](std::error_code& e) { fs::remove(folder, e); });
     // On Windows a removed folder that a program still watches keeps its name
     // until the watch lets go, which the notice of the file's removal makes
     // it do.
     EXPECT_TRUE(Eventually([&] { return !fs::exists(folder); })) << "the folder is gone";
 }
+
+// A folder higher up on the way to the file (games/ff2 of
+// games/ff2/states/slot.st2) renamed away, and a folder put under its name
+// again: with nothing edited the state there is taken in at once; with
+// edits the bar tells, and the way back to the same bytes lets the news go.
+// The window stays active throughout, where the source tells of the folders
+// on the way.
+struct AboveCase {
+    const char* name;
+    bool edited;
+    bool sameBytes;  // the folder renamed back, or another with a new state put there
+};
+void PrintTo(const AboveCase& c, std::ostream* os) { *os << c.name; }
+const AboveCase kAboveCases[] = {
+    {"nothing_edited_a_new_folder", false, false},
+    {"nothing_edited_renamed_back", false, true},
+    {"edited_renamed_back", true, true},
+    {"edited_a_new_folder", true, false},
+};
+
+class FolderAbove : public testing::TestWithParam<std::tuple<NamedSource, AboveCase>> {};
+
+TEST_P(FolderAbove, RenamedAwayAndBackIsTold) {
+    const auto& [source, how] = GetParam();
+    test::ScratchDir dir;
+    const fs::path above = dir.path() / "games" / "ff2";
+    const fs::path file = above / "states" / "slot.st2";
+    fs::create_directories(file.parent_path());
+    test::WriteBytes(file, test::MakePartyFile());
+    test::EditorDriver editor(source.make);
+    editor.LoadThroughDialog(test::QPath(file));
+    ASSERT_EQ(editor.window().CurrentFile(), test::QPath(file));
+    editor.Activate();
+    if (how.edited) editor.Type("txtAtk", "77");
+    auto* follower = editor.window().findChild<FileFollower*>();
+    ASSERT_NE(follower, nullptr);
+    const auto noticeShown = [&editor] {
+        auto* notice = editor.ShownBar();
+        return notice != nullptr && notice->isVisible();
+    };
+
+    {
+        QSignalSpy looked(follower, &FileFollower::MayHaveChanged);
+        Act("renaming the folder above", [&](std::error_code& e) { fs::rename(above, dir.path() / "games" / "ff2.old", e); });
+        if (source.foldersOnTheWay) {
+            ASSERT_TRUE(looked.wait(kWait)) << "the editor was told at once";
+        } else {
+            ComeBack(editor);
+        }
+        EXPECT_TRUE(Eventually(noticeShown)) << "the file is gone from its name";
+    }
+    {
+        QSignalSpy looked(follower, &FileFollower::MayHaveChanged);
+        if (how.sameBytes) {
+            Act("renaming it back", [&](std::error_code& e) { fs::rename(dir.path() / "games" / "ff2.old", above, e); });
+        } else {
+            Bytes state = test::MakePartyFile();
+            state[AtkOf(1)] = 99;
+            const fs::path made = dir.path() / "games" / "made";
+            fs::create_directories(made / "states");
+            test::WriteBytes(made / "states" / "slot.st2", state);
+            Act("putting another folder there", [&](std::error_code& e) { fs::rename(made, above, e); });
+        }
+        // Where nothing is watched while the name is empty, a look once a
+        // second finds the file.
+        EXPECT_TRUE(Eventually([&] { return looked.count() > 0; })) << "the editor looked";
+    }
+    if (!how.edited) {
+        const char* atk = how.sameBytes ? "24" : "99";
+        EXPECT_TRUE(Eventually([&] { return editor.Text("txtAtk") == atk && !noticeShown(); }))
+            << "taken in at once: shows " << editor.Text("txtAtk").toStdString();
+    } else if (how.sameBytes) {
+        EXPECT_TRUE(Eventually([&] { return !noticeShown(); })) << "the news went: " << editor.ShownBar();
+        EXPECT_EQ(editor.Text("txtAtk"), "77");
+    } else {
+        EXPECT_TRUE(Eventually([&] {
+            return noticeShown() && editor.ShownBar()->Text().contains("changed slot.st2");
+        })) << "the bar tells of the new state";
+        EXPECT_EQ(editor.Text("txtAtk"), "77") << "the edit stays";
+    }
+    EXPECT_EQ(QApplication::activeWindow(), &editor.window());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, FollowFile, testing::ValuesIn(NoticeSources()), SourceName);
+INSTANTIATE_TEST_SUITE_P(Sources, FollowedFile, testing::ValuesIn(NoticeSources()), SourceName);
+INSTANTIATE_TEST_SUITE_P(Sources, FolderAbove,
+                         testing::Combine(testing::ValuesIn(NoticeSources()), testing::ValuesIn(kAboveCases)),
+                         SourceAndCase<AboveCase>);
 
 TEST(FileReloadBeforeALoad, IsDisabled) {
     test::EditorDriver editor;

@@ -85,7 +85,8 @@ QTabWidget* AddTabStrip(QWidget* parent, const char* name, const QRect& geometry
 
 }  // namespace
 
-EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
+EditorWindow::EditorWindow(QWidget* parent, NoticeSource notices)
+    : QMainWindow(parent), notices_(std::move(notices)) {
     setObjectName("frmEditor");
     // The program's name and version, in every language.
     setWindowTitle(QStringLiteral("Quiltmere v%1").arg(QLatin1String(settings::kVersion)));
@@ -342,7 +343,7 @@ void EditorWindow::LoadFile(const QString& file) {
             page_->setEnabled(true);
             Show(change);
             if (follower_ == nullptr) {
-                follower_ = new FileFollower(this);
+                follower_ = new FileFollower(notices_(), this);
                 connect(follower_, &FileFollower::MayHaveChanged, this, &EditorWindow::CheckFile);
             }
             follower_->Follow(file);
@@ -647,8 +648,9 @@ void EditorWindow::changeEvent(QEvent* event) {
     // A new scheme (a dark one, say) needs marks of its own colours.
     if (event->type() == QEvent::PaletteChange) PaintMarks(session_.MarksNow());
     if (event->type() == QEvent::WindowStateChange) FitWindowState();
-    // Some file systems send no notices, and on Windows nothing is watched
-    // while the file is gone from its name: look when the user comes back.
+    // Some file systems send no notices, a folder higher up that may not be
+    // opened is not watched, and on Windows nothing is watched while the
+    // file is gone from its name: look when the user comes back.
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && follower_ != nullptr) {
         follower_->Rearm();
         CheckFile();

@@ -16,6 +16,7 @@
 #include "EditSession.h"
 #include "HistoryKeys.h"
 #include "FileWords.h"
+#include "NoticeSources.h"
 #include "PartyData.h"
 #include "StateFile.h"
 
@@ -35,7 +36,8 @@ class EditorWindow : public QMainWindow, private EditView {
     Q_OBJECT
 
 public:
-    explicit EditorWindow(QWidget* parent = nullptr);
+    // Follows the file it loads with the notices `notices` makes.
+    explicit EditorWindow(QWidget* parent = nullptr, NoticeSource notices = PlatformNotices);
     ~EditorWindow() override;
 
     const PartyData& Data() const { return session_.Data(); }
@@ -143,6 +145,7 @@ private:
     bool restarting_ = false;  // while a load clears the history
     QString currentFile_;
     QString lastFile_;  // the last one chosen, where the Open dialog begins
+    NoticeSource notices_;
     FileFollower* follower_ = nullptr;  // made once a file has loaded
     NoticeBar* bar_ = nullptr;
     // The bar's answers.

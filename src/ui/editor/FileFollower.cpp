@@ -2,80 +2,41 @@
 
 #include <QEvent>
 #include <QFileInfo>
-#include <QFileSystemWatcher>
-#include <QSocketNotifier>
 #include <QWidget>
-#ifdef Q_OS_WIN
-#include <QWinEventNotifier>
-#endif
 
 namespace quiltmere {
 
 namespace {
 
-// Where no folder is watched while the file is gone: how often to look
+// Where nothing is watched while the file is gone: how often to look
 // whether a file stands under the name again.
 constexpr int kAbsentMilliseconds = 1000;
 
-// On Windows a watch on a folder holds it open: a folder that another program
-// removes keeps its name, and cannot be made anew, until the watch lets go.
-#ifdef Q_OS_WIN
-constexpr bool kWatchHoldsFolder = true;
-#else
-constexpr bool kWatchHoldsFolder = false;
-#endif
-
 }  // namespace
 
-FileFollower::FileFollower(QObject* parent) : QObject(parent), notices_(SystemFileNotices()) {
+FileFollower::FileFollower(std::unique_ptr<FileNotices> notices, QObject* parent)
+    : QObject(parent), notices_(std::move(notices)) {
     clock_.start();
     look_.setSingleShot(true);
-    connect(&look_, &QTimer::timeout, this, &FileFollower::Look);
+    connect(&look_, &QTimer::timeout, this, &FileFollower::Tell);
     absent_.setInterval(kAbsentMilliseconds);
     connect(&absent_, &QTimer::timeout, this, [this] {
         if (!QFileInfo::exists(file_)) return;
         Rearm();
         Tell();
     });
-    if (notices_->Descriptor() >= 0) {
-        auto* told = new QSocketNotifier(notices_->Descriptor(), QSocketNotifier::Read, this);
-        connect(told, &QSocketNotifier::activated, this, &FileFollower::TakeNotices);
-        return;
-    }
-#ifdef Q_OS_WIN
-    if (notices_->Event() != nullptr) {
-        told_ = std::make_unique<QWinEventNotifier>(notices_->Event());
-        connect(told_.get(), &QWinEventNotifier::activated, this, &FileFollower::TakeNotices);
-        return;
-    }
-#endif
-    watcher_ = std::make_unique<QFileSystemWatcher>();
-    connect(watcher_.get(), &QFileSystemWatcher::fileChanged, this, [this] {
-        // A write into the file changes nothing of what is watched; a file
-        // gone from the name is no longer among the watched.
-        if (!watcher_->files().contains(file_)) Rearm();
-        Notice(FileNotice::Changed);
-    });
-    connect(watcher_.get(), &QFileSystemWatcher::directoryChanged, this, [this] {
-        Rearm();
-        Notice(FileNotice::Changed);
-    });
+    notices_->Listen([this](const FileNotices::Told& told) { Taken(told); });
 }
 
-FileFollower::~FileFollower() = default;
+FileFollower::~FileFollower() { notices_->Listen({}); }
 
-void FileFollower::TakeNotices() {
-    const FileNotices::Told t = notices_->Take();
+void FileFollower::Taken(const FileNotices::Told& told) {
     // The name may lead elsewhere now: the watches follow it at once.
-    if (t.Rewatch()) Rearm();
-    if (const std::optional<FileNotice> notice = NoticeOf(t)) Notice(*notice);
+    if (told.Rewatch()) Rearm();
+    if (const std::optional<FileNotice> notice = NoticeOf(told)) Notice(*notice);
 }
 
 void FileFollower::Follow(const QString& file) {
-    if (watcher_) {
-        const QStringList watched = watcher_->files() + watcher_->directories();
-        if (!watched.isEmpty()) watcher_->removePaths(watched);
-    }
     look_.stop();
     wait_.Looked();
     file_ = QFileInfo(file).absoluteFilePath();
@@ -98,17 +59,10 @@ bool FileFollower::eventFilter(QObject* watched, QEvent* event) {
 void FileFollower::Notice(FileNotice notice) {
     const LookWait::Time wait = wait_.Notice(notice, LookWait::Time{clock_.elapsed()});
     if (wait.count() == 0) {
-        Look();
+        Tell();
     } else {
         look_.start(wait);
     }
-}
-
-void FileFollower::Look() {
-    // Where the folder is watched whole, the file may have come back under
-    // its name meanwhile; where names are told, the watches followed them.
-    if (watcher_) Rearm();
-    Tell();
 }
 
 void FileFollower::Tell() {
@@ -118,51 +72,11 @@ void FileFollower::Tell() {
 }
 
 void FileFollower::Rearm() {
-    if (watcher_) {
-        RearmWholeFolder();
-        return;
-    }
     const bool watching = notices_->Watch(QFileInfo(file_).filesystemAbsoluteFilePath());
     // Where nothing is watched while no file stands under the name, a look
-    // once a second finds one that comes back.
-    if (!watching && kWatchHoldsFolder) {
-        if (!absent_.isActive()) absent_.start();
-    } else {
-        absent_.stop();
-    }
-}
-
-QString FileFollower::FolderToWatch(bool filePresent) const {
-    // Where watching a folder would hold it, none is watched while the file
-    // is gone (its removal lets go of the folder before the folder can go).
-    if (!filePresent && kWatchHoldsFolder) return {};
-    // Nothing above what is needed: the file's folder while it stands, and
-    // while it is gone (renamed away, say) the nearest folder above it,
-    // which tells when a folder comes back under the name.
-    QString folder = QFileInfo(file_).absolutePath();
-    while (!QFileInfo(folder).isDir()) {
-        const QString above = QFileInfo(folder).absolutePath();
-        if (above == folder) return {};
-        folder = above;
-    }
-    return folder;
-}
-
-void FileFollower::RearmWholeFolder() {
-    // A watch on a file follows what the name pointed to when it was set: a
-    // new file renamed over it, or a file removed and written anew, needs a
-    // new watch under the same name.
-    if (watcher_->files().contains(file_)) watcher_->removePath(file_);
-    const bool present = QFileInfo::exists(file_);
-    if (present) watcher_->addPath(file_);
-    const QString folder = FolderToWatch(present);
-    for (const QString& watched : watcher_->directories()) {
-        if (watched != folder) watcher_->removePath(watched);
-    }
-    if (!folder.isEmpty() && !watcher_->directories().contains(folder)) watcher_->addPath(folder);
-    // The look when the window becomes active finds a file that came back
-    // too; this one finds it while the user is elsewhere.
-    if (!present && kWatchHoldsFolder) {
+    // once a second finds one that comes back; the look when the window
+    // becomes active finds it too.
+    if (!watching && !QFileInfo::exists(file_)) {
         if (!absent_.isActive()) absent_.start();
     } else {
         absent_.stop();

@@ -2,18 +2,18 @@
 // program. When it looks is LookWait's rule: at once after a writer's close
 // or a name renamed in whole, otherwise once the notices have been quiet for
 // a moment, and during a burst that never goes quiet at least every while.
-// It reads nothing itself; the editor compares what the file holds. The
-// platform tells of the names on the way to the file (Linux) or of the
-// file's name in its folder (Windows), and only an event about one of them,
-// or about the file itself, comes to a look: another file in the folder
-// made, removed, renamed or touched costs no read and no change of the
-// watches. On Windows no folder is watched while no file stands under the
-// name (a watch would hold the folder), so a look once a second finds a
-// file that comes back. Where the platform tells of neither, the file and
-// its folder are watched whole, every change in the folder is a notice and
-// the watches are set again with it. Nothing runs while nothing changes
-// otherwise. The watches hold nothing that stops another program from
-// replacing, renaming or removing the file or its folder.
+// It reads nothing itself; the editor compares what the file holds. What
+// changed comes from the source of notices its owner gives it
+// (NoticeSources.h): with the platform's notices by name only an event
+// about the file or a name on the way to it comes to a look, and another
+// file in the folder made, removed, renamed or touched costs no read and no
+// change of the watches; with Qt's watcher every change in the folder is a
+// notice and the watches are set again with it. Where nothing is watched
+// while no file stands under the name (on Windows, where a watch would hold
+// the folder), a look once a second finds a file that comes back. Nothing
+// runs while nothing changes otherwise. The watches hold nothing that stops
+// another program from replacing, renaming or removing the file or its
+// folder.
 #pragma once
 
 #include <QElapsedTimer>
@@ -22,12 +22,10 @@
 #include <QTimer>
 #include <memory>
 
-#include "FileAccess.h"
+#include "FileNotices.h"
 #include "LookWait.h"
 
-class QFileSystemWatcher;
 class QWidget;
-class QWinEventNotifier;
 
 namespace quiltmere {
 
@@ -35,7 +33,7 @@ class FileFollower : public QObject {
     Q_OBJECT
 
 public:
-    explicit FileFollower(QObject* parent);
+    FileFollower(std::unique_ptr<FileNotices> notices, QObject* parent);
     ~FileFollower() override;
 
     // Follows `file` from now on, in place of the file followed before.
@@ -55,31 +53,17 @@ signals:
     void MayHaveChanged();
 
 private:
-    // Takes the platform's notices, and follows the name where it may lead
-    // elsewhere now.
-    void TakeNotices();
+    // Follows the name where it may lead elsewhere now, and looks.
+    void Taken(const FileNotices::Told& told);
     // Looks at once, or once the wait that `notice` leaves has passed.
     void Notice(FileNotice notice);
-    // Sets the watches again where the folder is watched whole, and tells.
-    void Look();
     void Tell();
-    // Where the folder is watched whole: the folder to watch, the file's own,
-    // or while that is gone the nearest one above it that still stands;
-    // empty when none is watched.
-    QString FolderToWatch(bool filePresent) const;
-    void RearmWholeFolder();
 
     std::unique_ptr<FileNotices> notices_;
-#ifdef Q_OS_WIN
-    // Waits on the notices' event; goes before the notices do.
-    std::unique_ptr<QWinEventNotifier> told_;
-#endif
-    // Only where the platform's notices tell of nothing.
-    std::unique_ptr<QFileSystemWatcher> watcher_;
     LookWait wait_;
     QElapsedTimer clock_;  // the times LookWait is given
     QTimer look_;          // the wait until the next look
-    QTimer absent_;        // while no file stands under the name, where folders are not watched then
+    QTimer absent_;        // while no file stands under the name and nothing is watched
     QString file_;
 };
 
