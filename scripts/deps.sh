@@ -34,8 +34,10 @@ install_missing() {
 # and Qt's own translations (qt6-translations-l10n), which the Linux program
 # loads and the Windows program carries within; gettext's msgfmt, which
 # puts the menu entry's and the AppStream entry's translations in; lowdown,
-# which makes the manual page from docs/manual.md.
-BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev fonts-liberation libgtest-dev libgmock-dev dpkg-dev
+# which makes the manual page from docs/manual.md; and Qt's platform layer
+# (qt6-base-private-dev), through which the tests turn accessibility on as
+# a screen reader does.
+BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-private-dev libgl-dev fonts-liberation libgtest-dev libgmock-dev dpkg-dev
                 qt6-l10n-tools qt6-tools-dev qt6-translations-l10n gettext lowdown)
 
 # What the tests of the desktops need: the Adwaita styles (light and dark),

@@ -6,8 +6,10 @@
 # same sizes in one Windows icon file (quiltmere.ico) and the About picture
 # (about.png: the 32-pixel icon on the About box's black; about@2x.png and
 # about@3x.png, the same at two and three times the pixels, for screens that
-# draw two or three pixels to each of the window's). The output is the
-# same on every run, so the committed files change only when an SVG does;
+# draw two or three pixels to each of the window's) and the mark of a tab
+# with changes (changed.png and changed@2x.png, at 16 and 32 pixels). The
+# output is the same on every run, so the committed files change only when
+# an SVG does;
 # the test install.RenderedArt renders afresh and compares.
 # Usage: scripts/render-art.sh [OUTPUT_FOLDER]   (default: resources)
 set -euo pipefail
@@ -27,6 +29,11 @@ for ratio in 1 2 3; do
     [ "$ratio" -gt 1 ] && name="about@${ratio}x.png"
     rsvg-convert --width $((32 * ratio)) --height $((32 * ratio)) --background-color black \
         --output "$out/$name" resources/quiltmere-32.svg
+done
+for ratio in 1 2; do
+    name=changed.png
+    [ "$ratio" -gt 1 ] && name="changed@${ratio}x.png"
+    rsvg-convert --width $((16 * ratio)) --height $((16 * ratio)) --output "$out/$name" resources/changed.svg
 done
 
 # Sizes up to 48 as Windows bitmaps, the larger ones as PNG, as Windows

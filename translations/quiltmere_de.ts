@@ -631,6 +631,34 @@ Ihre Änderungen darüber speichern oder abbrechen und die Änderungen im Editor
     </message>
 </context>
 <context>
+    <name>TabMarkWords</name>
+    <message>
+        <source>%1, changed</source>
+        <comment>the name a screen reader gives a tab whose values Save would change</comment>
+        <translation>%1, geändert</translation>
+    </message>
+    <message>
+        <source>Save would change values on this tab</source>
+        <translation>Speichern würde Werte auf diesem Reiter ändern</translation>
+    </message>
+</context>
+<context>
+    <name>UnshownBytesText</name>
+    <message numerus="yes">
+        <source>%n byte(s) at %1: %2</source>
+        <comment>how many of a member&apos;s bytes that no control shows differ, where they lie in the member&apos;s 68 bytes (counted from 0) and this side&apos;s values in hexadecimal</comment>
+        <translation>
+            <numerusform>%n Byte an Stelle %1: %2</numerusform>
+            <numerusform>%n Bytes an den Stellen %1: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Where the bytes lie: &quot;1, 9, 67&quot;, and &quot;…&quot; after the first four.</extracomment>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
     <name>ValueNames</name>
     <message>
         <source>No Ailments</source>
@@ -802,6 +830,14 @@ Ihre Änderungen darüber speichern oder abbrechen und die Änderungen im Editor
     <message>
         <source>About Quiltmere</source>
         <translation>Über Quiltmere</translation>
+    </message>
+</context>
+<context>
+    <name>quiltmere::CheckTable</name>
+    <message>
+        <source>%1: %2</source>
+        <comment>a column&apos;s name and the value in it</comment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -91,4 +91,15 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>UnshownBytesText</name>
+    <message numerus="yes">
+        <source>%n byte(s) at %1: %2</source>
+        <comment>how many of a member&apos;s bytes that no control shows differ, where they lie in the member&apos;s 68 bytes (counted from 0) and this side&apos;s values in hexadecimal</comment>
+        <translation>
+            <numerusform>%n byte at %1: %2</numerusform>
+            <numerusform>%n bytes at %1: %2</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -631,6 +631,34 @@ Enregistrer vos modifications par-dessus, ou annuler et garder vos modifications
     </message>
 </context>
 <context>
+    <name>TabMarkWords</name>
+    <message>
+        <source>%1, changed</source>
+        <comment>the name a screen reader gives a tab whose values Save would change</comment>
+        <translation>%1, modifié</translation>
+    </message>
+    <message>
+        <source>Save would change values on this tab</source>
+        <translation>Enregistrer modifierait des valeurs de cet onglet</translation>
+    </message>
+</context>
+<context>
+    <name>UnshownBytesText</name>
+    <message numerus="yes">
+        <source>%n byte(s) at %1: %2</source>
+        <comment>how many of a member&apos;s bytes that no control shows differ, where they lie in the member&apos;s 68 bytes (counted from 0) and this side&apos;s values in hexadecimal</comment>
+        <translation>
+            <numerusform>%n octet à la position %1&#xa0;: %2</numerusform>
+            <numerusform>%n octets aux positions %1&#xa0;: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Where the bytes lie: &quot;1, 9, 67&quot;, and &quot;…&quot; after the first four.</extracomment>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
     <name>ValueNames</name>
     <message>
         <source>No Ailments</source>
@@ -802,6 +830,14 @@ Enregistrer vos modifications par-dessus, ou annuler et garder vos modifications
     <message>
         <source>About Quiltmere</source>
         <translation>À propos de Quiltmere</translation>
+    </message>
+</context>
+<context>
+    <name>quiltmere::CheckTable</name>
+    <message>
+        <source>%1: %2</source>
+        <comment>a column&apos;s name and the value in it</comment>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>

@@ -82,6 +82,20 @@ void CopyAt(const ValuePlace& p, const Regions& from, Regions& to) {
     for (const Span& s : p.spans) std::ranges::copy(Bytes(from, s), Bytes(to, s).begin());
 }
 
+std::vector<ByteDifference> DifferingBytes(const ValuePlace& p, const Regions& a, const Regions& b) {
+    std::vector<ByteDifference> differing;
+    for (const Span& s : p.spans) {
+        const auto inA = Bytes(a, s);
+        const auto inB = Bytes(b, s);
+        // A member's bytes are counted from the start of its record.
+        const std::size_t start = s.in == Span::In::Party ? s.offset % kRecordSize : s.offset;
+        for (std::size_t i = 0; i < s.size; ++i) {
+            if (inA[i] != inB[i]) differing.push_back({start + i, inA[i], inB[i]});
+        }
+    }
+    return differing;
+}
+
 bool SameMember(int member, const Regions& a, const Regions& b) {
     return std::ranges::equal(Record(a, member), Record(b, member));
 }

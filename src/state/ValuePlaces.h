@@ -4,6 +4,8 @@
 // merge and the player's choices take or keep a value whole through these.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "Differences.h"
@@ -36,6 +38,18 @@ const ValuePlace& PlaceOf(const Difference& d);
 bool SameAt(const ValuePlace& p, const Regions& a, const Regions& b);
 // Copies the value at `p` from `from` into `to`.
 void CopyAt(const ValuePlace& p, const Regions& from, Regions& to);
+
+// A byte that differs between two sides at a value's place: where it lies
+// (within its region; for a member's bytes, within the member's record) and
+// what each side holds there.
+struct ByteDifference {
+    std::size_t offset;
+    std::uint8_t a;
+    std::uint8_t b;
+    bool operator==(const ByteDifference&) const = default;
+};
+// The bytes of `p` that differ between `a` and `b`, in the order they lie.
+std::vector<ByteDifference> DifferingBytes(const ValuePlace& p, const Regions& a, const Regions& b);
 
 // Whether `a` and `b` hold the same record for member `member` (1 to 4).
 bool SameMember(int member, const Regions& a, const Regions& b);

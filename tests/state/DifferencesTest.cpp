@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Differences.h"
+#include "ValuePlaces.h"
 #include "LittleEndian.h"
 #include "MoneyCodec.h"
 #include "StateFixture.h"
@@ -91,6 +92,28 @@ TEST_P(Differing, NamesEachFieldWithBothValues) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, Differing, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+// The bytes that no control shows, one by one: where in the record, and
+// what each side holds; the shown fields between them are no part of them.
+TEST(UnshownBytes, EachDifferingByteWithItsPlaceInTheRecordAndBothSides) {
+    const Bytes file = test::MakeStateBytes(600, 9);
+    Bytes here = file;
+    here[InRecord(2, field::Unknown1)] ^= 0x5A;          // the record's byte 1
+    here[InRecord(2, field::Unknown1 + 8)] ^= 0x01;      // 9, the last of the nine
+    here[InRecord(2, field::Tail + 18)] ^= 0xFF;         // 67, the record's last byte
+    here[InRecord(2, field::Atk)] ^= 0x01;               // shown: not counted
+    here[InRecord(3, field::Unknown3)] ^= 0x01;          // another member's
+    const Regions a = RegionsIn(file);
+    const Regions b = RegionsIn(here);
+    const std::vector<ByteDifference> got = DifferingBytes(PlaceOf({Kind::Unshown, 2, {}, 0, 0, 0}), a, b);
+    const auto at = [&](std::size_t offset) {
+        return ByteDifference{offset, file[InRecord(2, offset)], here[InRecord(2, offset)]};
+    };
+    EXPECT_EQ(got, (std::vector<ByteDifference>{at(1), at(9), at(67)}));
+    EXPECT_EQ(DifferingBytes(PlaceOf({Kind::Unshown, 3, {}, 0, 0, 0}), a, b),
+              (std::vector<ByteDifference>{{41, file[InRecord(3, 41)], here[InRecord(3, 41)]}}));
+    EXPECT_TRUE(DifferingBytes(PlaceOf({Kind::Unshown, 1, {}, 0, 0, 0}), a, b).empty());
+}
 
 }  // namespace
 }  // namespace quiltmere

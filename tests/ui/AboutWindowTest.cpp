@@ -123,11 +123,14 @@ TEST_F(AboutLayout, PictureAndIconAreTheProgramsOwn) {
     EXPECT_TRUE(SameImage(about.windowIcon().pixmap(32, 32), ProgramIcon().pixmap(32, 32)));
 }
 
-TEST_F(AboutLayout, EscapeLeavesItOpen) {
-    QTest::keyClick(&about, Qt::Key_Escape);
-    EXPECT_TRUE(about.isVisible());
-    about.close();
+TEST_F(AboutLayout, EscapeClosesIt) {
+    // From its text, where the focus is, as from the box itself.
+    auto* text = Find<QPlainTextEdit>(about, "txtAbout");
+    ASSERT_NE(text, nullptr);
+    text->setFocus();
+    QTest::keyClick(text, Qt::Key_Escape);
     EXPECT_FALSE(about.isVisible());
+    EXPECT_EQ(about.result(), QDialog::Rejected);
 }
 
 // --- What the box says.

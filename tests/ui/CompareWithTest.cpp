@@ -52,6 +52,12 @@ using test::SlotAt;
 constexpr std::size_t kDef = 44, kHPL = 10, kAtk = 26, kMDefL = 47, kUnshown = 1;
 
 // The cells of each row, joined by "|".
+// A byte as the window writes it: two upper-case hexadecimal digits.
+std::string Hex(std::uint8_t byte) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    return {kDigits[byte >> 4], kDigits[byte & 0xF]};
+}
+
 std::vector<std::string> Rows(const QTableWidget* table) {
     std::vector<std::string> rows;
     for (int r = 0; r < table->rowCount(); ++r) {
@@ -162,7 +168,9 @@ TEST_F(CompareWith, ListsTheValuesThatDifferUncheckedInTheWindowsReadingOrder) {
                         "MDef (left) of Chr #1|200|28",
                         "Atk of Chr #1|24|77",
                         "Def of Chr #1|99|25",
-                        "Bytes of Chr #1 the window does not show|other bytes|other bytes",
+                        // How many bytes differ, where in the record, and each side's.
+                        "Bytes of Chr #1 the window does not show|1 byte at 1: " + Hex(theirs[RecordAt(1) + kUnshown]) +
+                            "|1 byte at 1: " + Hex(original[RecordAt(1) + kUnshown]),
                         "HP (left) of Chr #2|2105|200",
                         "Def of Chr #2|98|35",
                         "Item #5|24-Elixer|45-Mirror",

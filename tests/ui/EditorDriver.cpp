@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include "NoticeBar.h"
+#include "TabMarks.h"
 
 namespace quiltmere::test {
 
@@ -113,8 +114,8 @@ QString EditorDriver::Text(const QString& box) const { return Find<QLineEdit>(bo
 std::vector<bool> TabIcons(const EditorDriver& editor) {
     std::vector<bool> icons;
     auto* members = editor.Find<QTabWidget>("tbsOptions");
-    for (int i = 0; i < members->count(); ++i) icons.push_back(!members->tabIcon(i).isNull());
-    icons.push_back(!editor.Find<QTabWidget>("TabStrip1")->tabIcon(0).isNull());
+    for (int i = 0; i < members->count(); ++i) icons.push_back(HasTabMark(members, i));
+    icons.push_back(HasTabMark(editor.Find<QTabWidget>("TabStrip1"), 0));
     return icons;
 }
 

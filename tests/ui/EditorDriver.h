@@ -67,7 +67,7 @@ private:
     EditorWindow window_;
 };
 
-// Which tabs carry the changed icon: Chr #1 to #4, then Misc.
+// Which tabs carry the mark of changes: Chr #1 to #4, then Misc.
 std::vector<bool> TabIcons(const EditorDriver& editor);
 inline const std::vector<bool> kNoTabMarked(5, false);
 

@@ -20,6 +20,7 @@
 
 #include "Differences.h"
 #include "EditorDriver.h"
+#include "TabMarks.h"
 #include "PageFields.h"
 #include "NoticeBar.h"
 #include "OtherProgram.h"
@@ -108,7 +109,7 @@ protected:
         if (!editor.Find<QLineEdit>("txtMoney")->accessibleDescription().isEmpty()) marked.insert("Money");
         for (QTabWidget* strip : {editor.Find<QTabWidget>("tbsOptions"), editor.Find<QTabWidget>("TabStrip1")}) {
             for (int i = 0; i < strip->count(); ++i) {
-                if (!strip->tabIcon(i).isNull()) marked.insert(strip->tabText(i).toStdString());
+                if (HasTabMark(strip, i)) marked.insert(strip->tabText(i).toStdString());
             }
         }
         return marked;

@@ -225,12 +225,13 @@ TEST_F(Bar, OnAWindowLowOnTheScreenStaysOnTheScreen) {
     EXPECT_EQ(editor.window().frameGeometry().bottom(), screen.bottom());
 }
 
-TEST_F(Bar, IsAnAlertToAScreenReader) {
+TEST_F(Bar, IsNewsToAScreenReader) {
     ASSERT_NO_FATAL_FAILURE(EditAndLetThemWrite());
     NoticeBar* bar = Shown();
     QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(bar);
     ASSERT_NE(spoken, nullptr);
-    EXPECT_EQ(spoken->role(), QAccessible::AlertMessage);
+    // Read out as it comes up (ScreenReaderTest.cpp has the events).
+    EXPECT_EQ(spoken->role(), QAccessible::Notification);
     EXPECT_EQ(spoken->text(QAccessible::Name), "File Changed on Disk");
     EXPECT_EQ(spoken->text(QAccessible::Description), bar->Text());
     EXPECT_TRUE(bar->Text().startsWith("Another program, most often the emulator, changed merge.st1"))

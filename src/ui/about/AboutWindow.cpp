@@ -1,7 +1,6 @@
 #include "AboutWindow.h"
 
 #include <QEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTextDocument>
@@ -102,14 +101,6 @@ bool AboutWindow::event(QEvent* event) {
         ;
     if (newPixels) picture_->setPixmap(AboutPicture(devicePixelRatioF()));
     return handled;
-}
-
-void AboutWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 }  // namespace quiltmere

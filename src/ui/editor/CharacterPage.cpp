@@ -106,6 +106,11 @@ void CharacterPage::BuildControls(HistoryKeys& historyKeys, QAbstractItemModel* 
         widget->setObjectName(row.name);
         // Spoken "Pwr: left", "Atk:", "Held Item #1:"; the check box by its own text.
         if (row.control != PageField::Control::Check) widget->setAccessibleName(ValueNames::Spoken(row));
+        // A list's name on Linux is its label's: Qt gives a list's own name
+        // to AT-SPI as the entry it shows.
+        if (row.control == PageField::Control::List && row.label != nullptr) {
+            if (auto* label = findChild<QLabel*>(QLatin1String(row.label))) label->setBuddy(widget);
+        }
         controls_.push_back({&row, widget});
     }
 }

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "CheckTable.h"
 #include "ChoiceWords.h"
 
 namespace quiltmere {
@@ -19,21 +20,6 @@ namespace {
 
 // The most of the screen's free area the window takes, in each direction.
 constexpr double kMostOfTheScreen = 0.9;
-
-// A table in which typing a name finds the first row it begins. Qt's views
-// begin a new search after the current row, so with the first row current
-// they would pass it by ("Def" finding Chr #2's Def before Chr #1's); from
-// the first row, the search begins at the top instead.
-class NameSearchTable : public QTableWidget {
-public:
-    using QTableWidget::QTableWidget;
-
-    void keyboardSearch(const QString& search) override {
-        if (currentRow() == 0) selectionModel()->clearCurrentIndex();
-        QTableWidget::keyboardSearch(search);
-        if (!currentIndex().isValid() && rowCount() > 0) setCurrentCell(0, 0);
-    }
-};
 
 }  // namespace
 
@@ -48,7 +34,7 @@ DifferencesWindow::DifferencesWindow(const QString& title, const QString& note, 
     noteLabel->setWordWrap(true);
     noteLabel->setTextFormat(Qt::PlainText);
 
-    table_ = new NameSearchTable(static_cast<int>(rows.size()), static_cast<int>(headers.size()), this);
+    table_ = new CheckTable(static_cast<int>(rows.size()), static_cast<int>(headers.size()), this);
     table_->setObjectName("tblDifferences");
     table_->setHorizontalHeaderLabels(headers);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -58,7 +44,11 @@ DifferencesWindow::DifferencesWindow(const QString& title, const QString& note, 
     table_->setWordWrap(false);
     table_->verticalHeader()->hide();
     table_->horizontalHeader()->setStretchLastSection(true);
+    // Heard as the table's name and description when the focus comes to it
+    // (and, as the table's label, not once more as the window opens).
     noteLabel->setBuddy(table_);
+    table_->setAccessibleName(title);
+    table_->setAccessibleDescription(note);
     for (int r = 0; r < table_->rowCount(); ++r) {
         const CheckRow& row = rows[static_cast<std::size_t>(r)];
         for (int c = 0; c < table_->columnCount() && c < row.cells.size(); ++c) {

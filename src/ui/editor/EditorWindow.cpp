@@ -23,7 +23,7 @@
 #include <chrono>
 
 #include "AboutWindow.h"
-#include "BuildSettings.h"
+#include "ActiveAfterDialogs.h"
 #include "BusyCursor.h"
 #include "CarryActions.h"
 #include "CharacterPage.h"
@@ -38,6 +38,7 @@
 #include "InventoryPanel.h"
 #include "ItemList.h"
 #include "ItemNames.h"
+#include "LineEditAccessible.h"
 #include "Marks.h"
 #include "Merge.h"
 #include "MenuWords.h"
@@ -48,9 +49,12 @@
 #include "ProgramArt.h"
 #include "StateFile.h"
 #include "StepNames.h"
+#include "TabMarks.h"
 #include "Twips.h"
+#include "UnshownBytesText.h"
 #include "ValueNames.h"
 #include "WindowFonts.h"
+#include "WindowTitle.h"
 
 namespace quiltmere {
 
@@ -88,13 +92,14 @@ QTabWidget* AddTabStrip(QWidget* parent, const char* name, const QRect& geometry
 EditorWindow::EditorWindow(QWidget* parent, NoticeSource notices)
     : QMainWindow(parent), notices_(std::move(notices)) {
     setObjectName("frmEditor");
-    // The program's name and version, in every language.
-    setWindowTitle(QStringLiteral("Quiltmere v%1").arg(QLatin1String(settings::kVersion)));
+    setWindowTitle(ProgramTitle());
     setWindowIcon(ProgramIcon());
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(fonts::WindowFont());
     setAcceptDrops(true);
+    new ActiveAfterDialogs(this);
+    InstallLineEditAccessible();
     paintPace_ = new PaintPace(this, kPaintInterval);
     undoStack_.setUndoLimit(kHistorySteps);
 
@@ -250,6 +255,8 @@ void EditorWindow::BuildTabStrips(QWidget* client) {
     page_->setEnabled(false);  // no member to show before a file has loaded
 
     miscStrip_ = AddTabStrip(client, "TabStrip1", TwipsRect(6480, 240, 3495, 3735), {tr("Misc.")});
+    ReserveTabMarks(tbsOptions_);
+    ReserveTabMarks(miscStrip_);
     inventory_ = new InventoryPanel(session_.Data(), historyKeys_, itemNames, client);
     inventory_->setGeometry(TwipsRect(6600, 720, 3255, 3135));
 
@@ -307,7 +314,7 @@ void EditorWindow::CompareWithFile() {
     }
     std::vector<ValueChoice> choices = session_.ChoicesWith(read);
     if (choices.empty()) {
-        QMessageBox::information(this, windowTitle(), ChoiceWords::NothingDiffers(other));
+        QMessageBox::information(this, ProgramTitle(), ChoiceWords::NothingDiffers(other));
         return;
     }
     SortInReadingOrder(choices, ReadingOrder());
@@ -317,9 +324,10 @@ void EditorWindow::CompareWithFile() {
         if (d.kind == Difference::Kind::Money) return QString();
         return ChoiceWords::CheckWholeMember(d.member, check);
     };
+    std::vector<CheckRow> rows = ChoiceWords::ChoiceTable(choices);
+    DescribeUnshownBytes(rows, choices, read.regions, EncodeRegions(Data()));
     ChoiceWindow window(ChoiceWords::CompareTitle(other), ChoiceWords::CompareNote(other, currentFile_),
-                        ChoiceWords::CompareHeaders(other), ChoiceWords::ChoiceTable(choices), choices, blockWords,
-                        this);
+                        ChoiceWords::CompareHeaders(other), rows, choices, blockWords, this);
     if (window.exec() != QDialog::Accepted) return;
     Show(session_.Take(read, window.Choices()), StepNames::TakeFrom(other));
 }
@@ -335,6 +343,7 @@ void EditorWindow::LoadFile(const QString& file) {
         outcome = change.outcome;
         if (outcome) {
             currentFile_ = file;
+            setWindowTitle(FileTitle(file));
             mnuFileReload_->setEnabled(true);
             mnuFileSave_->setEnabled(true);
             mnuFileCompare_->setEnabled(true);
@@ -378,7 +387,7 @@ void EditorWindow::Save() {
 bool EditorWindow::AskToSaveOverChanges(const std::vector<Difference>& differences) {
     // What the file holds now against what the save would write.
     const QStringList lines = FileWords::DifferenceLines(differences);
-    QMessageBox question(QMessageBox::Question, windowTitle(), FileWords::ChangedOnDisk(currentFile_, lines),
+    QMessageBox question(QMessageBox::Question, ProgramTitle(), FileWords::ChangedOnDisk(currentFile_, lines),
                          QMessageBox::Save | QMessageBox::Cancel, this);
     question.setDetailedText(FileWords::ChangedOnDiskDetails(lines));
     question.button(QMessageBox::Save)->setText(FileWords::SaveOverChanges());
@@ -405,7 +414,7 @@ void EditorWindow::ShowSlot(int slot) { inventory_->SelectSlot(slot); }
 
 void EditorWindow::ShowMoney(const QString& text) { inventory_->ShowMoney(text); }
 
-void EditorWindow::Warn(const QString& text) { QMessageBox::warning(this, windowTitle(), text); }
+void EditorWindow::Warn(const QString& text) { QMessageBox::warning(this, ProgramTitle(), text); }
 
 void EditorWindow::ShowValues(const WindowValues& values) {
     ++marksHeld_;  // the marks once the step is done (HistoryMoved)
@@ -503,17 +512,11 @@ void EditorWindow::PaintMarks(const Marks& marks) {
     if (currentFile_.isEmpty()) return;  // nothing to compare with
     page_->ShowMarks(marks.values);
     inventory_->ShowMarks(marks.values);
-    // A tab's icon is set only when its mark changes: setting it lays the
-    // tab strip out again.
-    const auto markTab = [this](QTabWidget* strip, int index, bool marked) {
-        if (strip->tabIcon(index).isNull() != marked) return;
-        if (marked && changedIcon_.isNull()) changedIcon_ = ChangedTabIcon(style());
-        strip->setTabIcon(index, marked ? changedIcon_ : QIcon());
-    };
     for (int member = 1; member <= tbsOptions_->count(); ++member) {
-        markTab(tbsOptions_, member - 1, marks.members.at(static_cast<std::size_t>(member - 1)));
+        ShowTabMark(tbsOptions_, member - 1, marks.members.at(static_cast<std::size_t>(member - 1)));
     }
-    markTab(miscStrip_, 0, marks.misc);
+    ShowTabMark(miscStrip_, 0, marks.misc);
+    setWindowModified(!marks.values.empty());  // the title's mark
 }
 
 void EditorWindow::Reload() {
@@ -617,7 +620,7 @@ void EditorWindow::ShowChanges() {
     session_.EndTyping();
     std::vector<ValueChoice> choices = session_.SaveChoices();
     if (choices.empty()) {
-        QMessageBox::information(this, windowTitle(), ChoiceWords::NothingToChange(currentFile_));
+        QMessageBox::information(this, ProgramTitle(), ChoiceWords::NothingToChange(currentFile_));
         return;
     }
     if (!AskChoices(ChoiceWords::ChangesTitle(currentFile_), ChoiceWords::ChangesNote(), ChoiceWords::ChangesHeaders(),

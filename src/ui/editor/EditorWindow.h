@@ -161,7 +161,6 @@ private:
     CharacterPage* page_ = nullptr;
     InventoryPanel* inventory_ = nullptr;
     QTabWidget* miscStrip_ = nullptr;
-    QIcon changedIcon_;  // of a tab whose values differ from the file
     // The bar's, about a changed file and about one gone; made when first
     // needed.
     QIcon noticeIcon_;

@@ -1,7 +1,6 @@
 #include "Marks.h"
 
 #include <QPalette>
-#include <QStyle>
 #include <QWidget>
 
 #include "Contrast.h"
@@ -63,7 +62,5 @@ void ShowMark(QWidget* widget, const std::optional<QString>& inFile) {
         widget->setPalette(QPalette());  // back to the palette it inherits
     }
 }
-
-QIcon ChangedTabIcon(const QStyle* style) { return style->standardIcon(QStyle::SP_DialogSaveButton); }
 
 }  // namespace quiltmere

@@ -4,12 +4,10 @@
 #pragma once
 
 #include <QColor>
-#include <QIcon>
 #include <QString>
 #include <optional>
 
 class QPalette;
-class QStyle;
 class QWidget;
 
 namespace quiltmere {
@@ -33,8 +31,5 @@ MarkColours MarkColoursIn(const QPalette& palette);
 // come from the palette the widget inherits; call it again when that
 // palette changes.
 void ShowMark(QWidget* widget, const std::optional<QString>& inFile);
-
-// The icon of a tab whose values differ from the file.
-QIcon ChangedTabIcon(const QStyle* style);
 
 }  // namespace quiltmere

@@ -15,10 +15,12 @@ namespace quiltmere {
 
 namespace {
 
-// Screen readers learn from the role that the bar is an alert.
+// Screen readers learn from the role that the bar is news to read out as
+// it shows: AT-SPI's readers speak a notification that comes up (with its
+// name and the text in it), where they speak an alert only as a window.
 QAccessibleInterface* AlertInterface(const QString& className, QObject* object) {
     if (className == QLatin1String(NoticeBar::staticMetaObject.className()) && object->isWidgetType()) {
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::AlertMessage);
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
     }
     return nullptr;
 }
@@ -103,6 +105,7 @@ bool NoticeBar::Tell(const QString& text, const QIcon& icon, const QList<QAction
         return true;
     }
     show();
+    // As a message box is announced (and, on Windows, sounded).
     QAccessibleEvent alert(this, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
     return true;

@@ -4,7 +4,7 @@
 // two and a button for each of the answers the window offers, as actions it
 // owns. It lies below the character page and the inventory panel and covers
 // neither; showing it takes no focus, and its buttons' access keys work
-// wherever the focus is. A screen reader hears it as an alert.
+// wherever the focus is. A screen reader reads its news out as it comes up.
 #pragma once
 
 #include <QFrame>
