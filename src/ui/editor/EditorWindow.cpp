@@ -240,7 +240,7 @@ void EditorWindow::BuildEditMenu() {
     historyKeys_.Claim({mnuEditChanges_->shortcut()});
 
     // Typing into one box is one step until the focus leaves it.
-    connect(qApp, &QApplication::focusChanged, this, [this] { history_.EndTyping(); });
+    connect(qApp, &QApplication::focusChanged, this, [this] { session_.EndTyping(); });
 }
 
 void EditorWindow::BuildTabStrips(QWidget* client) {
@@ -250,20 +250,22 @@ void EditorWindow::BuildTabStrips(QWidget* client) {
     tbsOptions_ = AddTabStrip(client, "tbsOptions", TwipsRect(120, 240, 6015, 3735),
                               {ValueNames::Member(1), ValueNames::Member(2), ValueNames::Member(3), ValueNames::Member(4)});
     connect(tbsOptions_, &QTabWidget::currentChanged, this, &EditorWindow::DisplaySelectedMember);
-    page_ = new CharacterPage(session_.Data(), history_, historyKeys_, itemNames, client);
+    page_ = new CharacterPage(session_.Data(), historyKeys_, itemNames, client);
     page_->setGeometry(TwipsRect(360, 840, 5415, 3015));
     page_->setEnabled(false);  // no member to show before a file has loaded
 
     miscStrip_ = AddTabStrip(client, "TabStrip1", TwipsRect(6480, 240, 3495, 3735), {tr("Misc.")});
     ReserveTabMarks(tbsOptions_);
     ReserveTabMarks(miscStrip_);
-    inventory_ = new InventoryPanel(session_.Data(), history_, historyKeys_, itemNames, client);
+    inventory_ = new InventoryPanel(session_.Data(), historyKeys_, itemNames, client);
     inventory_->setGeometry(TwipsRect(6600, 720, 3255, 3135));
 
-    // The marks follow every edit, and every undo and redo (a restored
-    // check box, say, stores nothing through its control).
-    connect(page_, &CharacterPage::Edited, this, &EditorWindow::ControlsEdited);
-    connect(inventory_, &InventoryPanel::Edited, this, &EditorWindow::ControlsEdited);
+    // The controls ask the session for every edit; the marks follow every
+    // edit, every member or slot shown, and every undo and redo.
+    connect(page_, &CharacterPage::ValueEdited, this, &EditorWindow::EditValue);
+    connect(inventory_, &InventoryPanel::ValueEdited, this, &EditorWindow::EditValue);
+    connect(page_, &CharacterPage::Displayed, this, &EditorWindow::ControlsShown);
+    connect(inventory_, &InventoryPanel::Displayed, this, &EditorWindow::ControlsShown);
     connect(&undoStack_, &QUndoStack::indexChanged, this, &EditorWindow::HistoryMoved);
 }
 
@@ -396,7 +398,8 @@ bool EditorWindow::AskToSaveOverChanges(const std::vector<Difference>& differenc
 
 void EditorWindow::DisplaySelectedMember() {
     if (currentFile_.isEmpty()) return;  // nothing loaded, nothing to show
-    page_->Display(tbsOptions_->currentIndex() + 1);
+    session_.Display(tbsOptions_->currentIndex() + 1);
+    page_->Display();
 }
 
 void EditorWindow::ShowMember(int member) {
@@ -414,7 +417,6 @@ void EditorWindow::ShowMoney(const QString& text) { inventory_->ShowMoney(text);
 void EditorWindow::Warn(const QString& text) { QMessageBox::warning(this, ProgramTitle(), text); }
 
 void EditorWindow::ShowValues(const WindowValues& values) {
-    session_.Restore(values.held);
     ++marksHeld_;  // the marks once the step is done (HistoryMoved)
     inventory_->Show(inventory_->Slot(), values.moneyText);
     DisplaySelectedMember();
@@ -422,9 +424,13 @@ void EditorWindow::ShowValues(const WindowValues& values) {
 }
 
 void EditorWindow::Show(const Change& change, const QString& stepText) {
-    const WindowValues before{change.before, inventory_->MoneyText()};
+    // The money box's text as the values before showed it: the user's edit
+    // of the money has changed it already.
+    const bool moneyTyped = change.kind == Change::Kind::Edit && change.value.kind == OneValue::Kind::Money;
+    const WindowValues before{change.before, moneyTyped ? inventory_->MoneyTextBefore() : inventory_->MoneyText()};
     ++marksHeld_;  // the marks once the values are in and the step is recorded
     switch (change.kind) {
+        case Change::Kind::Edit: break;  // the control that made it shows it
         case Change::Kind::Load:
         case Change::Kind::Save:
             // Back to slot 1, and the money box shows the money stored.
@@ -456,7 +462,7 @@ void EditorWindow::Show(const Change& change, const QString& stepText) {
     if (change.answers.empty()) {
         CloseNotice();
     } else {
-        TellAboutFile(change.answers);
+        TellAboutFile(change.told, change.answers);
     }
     PaintMarks(change.marks);
     if (change.settle) Show(session_.Settle());
@@ -487,13 +493,19 @@ void EditorWindow::Record(const Change& change, const WindowValues& before, cons
         case Change::Kind::Take: history_.ValuesTaken(stepText, before, after); break;
         case Change::Kind::PasteMember: history_.MemberPasted(change.member, before, after); break;
         case Change::Kind::PasteInventory: history_.InventoryPasted(inventory_->Slot(), before, after); break;
+        case Change::Kind::Edit: history_.ValueEdited(change.value, before, after, joins); break;
         default: break;
     }
 }
 
-void EditorWindow::ControlsEdited() {
-    if (currentFile_.isEmpty() || marksHeld_ > 0 || history_.Restoring()) return;
-    Show(session_.Edited());
+void EditorWindow::EditValue(const OneValue& value, std::int32_t to, Typing typing) {
+    if (marksHeld_ > 0 || history_.Restoring()) return;
+    Show(session_.Edit(value, to, typing));
+}
+
+void EditorWindow::ControlsShown() {
+    if (marksHeld_ > 0 || history_.Restoring()) return;
+    PaintMarks(session_.MarksNow());
 }
 
 void EditorWindow::PaintMarks(const Marks& marks) {
@@ -547,7 +559,7 @@ void EditorWindow::HistoryMoved() {
     Show(session_.Moved());
 }
 
-void EditorWindow::TellAboutFile(const std::vector<Answer>& answers) {
+void EditorWindow::TellAboutFile(const News& told, const std::vector<Answer>& answers) {
     // The same icon each time, which the bar knows as the one it shows.
     const auto icon = [this](QIcon& icon, QStyle::StandardPixmap which) -> const QIcon& {
         if (icon.isNull()) icon = style()->standardIcon(which, nullptr, bar_);
@@ -563,14 +575,13 @@ void EditorWindow::TellAboutFile(const std::vector<Answer>& answers) {
             case Answer::Close: actions << cmdClose_; break;
         }
     }
-    const FileSession& file = session_.File();
     bool changed = false;
-    if (file.Found()) {
-        changed = bar_->Tell(NoticeWords::FileChanged(currentFile_, file.MergeNow(), file.Edited(), file.KeepWouldWrite()),
-                             icon(noticeIcon_, QStyle::SP_MessageBoxInformation), actions);
-    } else {
-        changed = bar_->Tell(NoticeWords::FileGone(currentFile_, file.Lost(), file.Edited()),
+    if (told.gone) {
+        changed = bar_->Tell(NoticeWords::FileGone(currentFile_, told.lost, told.edited),
                              icon(lostIcon_, QStyle::SP_MessageBoxWarning), actions);
+    } else {
+        changed = bar_->Tell(NoticeWords::FileChanged(currentFile_, told.merge, told.edited, told.keepWouldWrite),
+                             icon(noticeIcon_, QStyle::SP_MessageBoxInformation), actions);
     }
     // The window is laid out again only when the bar changed.
     if (changed) FitToBar();
@@ -595,7 +606,7 @@ bool EditorWindow::AskChoices(const QString& title, const QString& note, const Q
 }
 
 void EditorWindow::ShowDifferences() {
-    if (!session_.File().Told() || !session_.File().Found()) return;
+    if (!session_.NewsOut()) return;
     std::vector<ValueChoice> choices = session_.NewsChoices();
     if (!AskChoices(ChoiceWords::DifferencesTitle(currentFile_), ChoiceWords::DifferencesNote(),
                     ChoiceWords::DifferenceHeaders(), choices)) {
@@ -606,7 +617,7 @@ void EditorWindow::ShowDifferences() {
 
 void EditorWindow::ShowChanges() {
     if (currentFile_.isEmpty()) return;
-    history_.EndTyping();
+    session_.EndTyping();
     std::vector<ValueChoice> choices = session_.SaveChoices();
     if (choices.empty()) {
         QMessageBox::information(this, ProgramTitle(), ChoiceWords::NothingToChange(currentFile_));
