@@ -4,6 +4,8 @@
 #include <span>
 #include <utility>
 
+#include "MoneyCodec.h"
+
 namespace quiltmere {
 
 namespace {
@@ -24,7 +26,27 @@ WholeMembers MembersDiffering(const Regions& a, const Regions& b) {
     return differing;
 }
 
+// Stores `to` as the value's kind keeps it.
+void StoreIn(PartyData& data, const OneValue& value, std::int32_t to) {
+    switch (value.kind) {
+        case OneValue::Kind::Field: SetFieldValue(data.Chars(value.member), value.field, to); break;
+        case OneValue::Kind::Slot: data.Items(value.slot) = static_cast<std::uint8_t>(to); break;
+        case OneValue::Kind::Money:
+            data.Money = static_cast<std::uint32_t>(std::clamp<std::int32_t>(to, 0, static_cast<std::int32_t>(kMaxMoney)));
+            break;
+    }
+}
+
 }  // namespace
+
+std::int32_t ValueIn(const PartyData& data, const OneValue& value) {
+    switch (value.kind) {
+        case OneValue::Kind::Field: return FieldValue(data.Chars(value.member), value.field);
+        case OneValue::Kind::Slot: return data.Items(value.slot);
+        case OneValue::Kind::Money: return static_cast<std::int32_t>(data.Money);
+    }
+    return 0;
+}
 
 bool Held::operator==(const Held& other) const {
     PartyData mine = data;
@@ -61,9 +83,23 @@ Change EditSession::Made(Kind kind, const Held& before) {
     change.before = before;
     change.after = Holding();
     change.marks = MarksNow();
-    // The window shows what the file holds exactly when nothing is marked.
-    change.clean = change.marks.values.empty();
+    // The window shows what the file holds exactly when nothing is marked
+    // (and before a load, with no file, only where the history starts).
+    change.clean = Loaded() && change.marks.values.empty();
+    // Typing on after a clean point is a step of its own: an undo comes
+    // back here.
+    if (change.clean) typing_.reset();
     change.answers = Answers();
+    if (!change.answers.empty()) {
+        change.told.gone = !file_.Found();
+        change.told.edited = file_.Edited();
+        if (change.told.gone) {
+            change.told.lost = file_.Lost();
+        } else {
+            change.told.merge = file_.MergeNow();
+            change.told.keepWouldWrite = file_.KeepWouldWrite();
+        }
+    }
     return change;
 }
 
@@ -90,6 +126,7 @@ Change EditSession::Load(const std::filesystem::path& path) {
     data_ = loaded;
     whole_.reset();
     runOpen_ = false;
+    typing_.reset();
     asked_.reset();
     file_.TookIn(*seen, Here());
     Change change = Made(Kind::Load, before);
@@ -156,6 +193,7 @@ Change EditSession::TakeIn(const FileSession::Shown& shown, Kind kind) {
     if (shown.step) {
         change.step = joins ? Step::Joins : Step::Own;
         runOpen_ = automatic;
+        typing_.reset();
     }
     return change;
 }
@@ -173,7 +211,7 @@ std::vector<ValueChoice> EditSession::NewsChoices() {
 
 Change EditSession::Apply(const std::vector<ValueChoice>& choices) {
     Sync();
-    if (!file_.Told() || !file_.Found()) return Made(Kind::Nothing, Holding());
+    if (!NewsOut()) return Made(Kind::Nothing, Holding());
     return TakeIn(file_.Applying(choices), Kind::Apply);
 }
 
@@ -193,6 +231,7 @@ Change EditSession::Take(const OtherFile& other, const std::vector<ValueChoice>&
     whole_ |= MembersCarried(other.regions, here, taken);
     data_ = DecodeRegions(taken, data_);
     runOpen_ = false;
+    typing_.reset();
     Change change = Made(Kind::Take, before);
     change.step = Step::Own;
     return change;
@@ -212,15 +251,16 @@ Change EditSession::TakeBack(const std::vector<ValueChoice>& choices) {
     // A member taken back whole is the file's again.
     whole_ &= MembersDiffering(shown.regions, file_.MarksBase());
     runOpen_ = false;
+    typing_.reset();
     Change change = Made(Kind::TakeBack, before);
     change.step = Step::Own;
-    change.settle = file_.Told() && file_.Found() && !file_.Edited();
+    change.settle = NewsOut() && !file_.Edited();
     return change;
 }
 
 Change EditSession::Settle() {
     Sync();
-    if (!file_.Told() || !file_.Found() || file_.Edited()) return Made(Kind::Nothing, Holding());
+    if (!NewsOut() || file_.Edited()) return Made(Kind::Nothing, Holding());
     return TakeIn(file_.Reloading(true), Kind::AutomaticReload);
 }
 
@@ -230,6 +270,7 @@ Change EditSession::PasteMember(int member, const CharRecord& record) {
     data_.Chars(member) = record;
     whole_.set(static_cast<std::size_t>(member - 1));
     runOpen_ = false;
+    typing_.reset();
     Change change = Made(Kind::PasteMember, before);
     change.step = Step::Own;
     change.member = member;
@@ -241,14 +282,29 @@ Change EditSession::PasteInventory(const Inventory& items) {
     if (data_.items == items) return Made(Kind::Nothing, before);
     data_.items = items;
     runOpen_ = false;
+    typing_.reset();
     Change change = Made(Kind::PasteInventory, before);
     change.step = Step::Own;
     return change;
 }
 
-Change EditSession::Edited() {
-    if (Here() != file_.Here()) runOpen_ = false;
-    return Made(Kind::Edit, Holding());
+void EditSession::Display(int member) { data_.CurChar = static_cast<std::uint8_t>(member); }
+
+Change EditSession::Edit(const OneValue& value, std::int32_t to, Typing typing) {
+    const Held before = Holding();
+    StoreIn(data_, value, to);
+    if (Holding() == before) return Made(Kind::Nothing, before);  // changes nothing
+    const bool joins = typing == Typing::Joins && typing_ == value;
+    if (!joins) typedFrom_ = before;
+    typing_ = typing == Typing::Joins ? std::optional(value) : std::nullopt;
+    runOpen_ = false;
+    Change change = Made(Kind::Edit, before);
+    change.step = joins ? Step::Joins : Step::Own;
+    change.value = value;
+    // Typed back to where its step began: the step is gone, and typing on
+    // begins another.
+    if (joins && change.after == typedFrom_) typing_.reset();
+    return change;
 }
 
 void EditSession::Restore(const Held& held) {
@@ -258,10 +314,13 @@ void EditSession::Restore(const Held& held) {
     whole_ = held.whole;
 }
 
+void EditSession::Restore(const OneValue& value, std::int32_t to) { StoreIn(data_, value, to); }
+
 Change EditSession::Moved() {
     // What the window held before the move, as the session last heard.
     const Regions before = file_.Here();
     runOpen_ = false;
+    typing_.reset();  // typing after an undo or a redo is a step of its own
     Sync();
     if (file_.HistoryMoved(before) == FileSession::Action::TakeIn) {
         return TakeIn(file_.Reloading(true), Kind::AutomaticReload);

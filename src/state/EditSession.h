@@ -11,6 +11,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <vector>
@@ -45,8 +46,42 @@ struct Marks {
     bool operator==(const Marks&) const = default;
 };
 
+// One value a control edits: a field of a member's record, an inventory
+// slot, or the money.
+struct OneValue {
+    enum class Kind { Field, Slot, Money };
+    Kind kind = Kind::Money;
+    int member = 0;  // 1 to 4, for a field
+    Field field{};
+    int slot = 0;  // 1 to 32, for a slot
+    static OneValue OfField(int member, Field field) { return {Kind::Field, member, field, 0}; }
+    static OneValue OfSlot(int slot) { return {Kind::Slot, 0, Field{}, slot}; }
+    static OneValue OfMoney() { return {}; }
+    bool operator==(const OneValue&) const = default;
+};
+
+// The value `value` names in `data`: the field's number, the item id or the
+// money.
+std::int32_t ValueIn(const PartyData& data, const OneValue& value);
+
+// Whether an edit may join the step of the edits before it: typing into a
+// box or keys in a list (Joins), or each edit a step of its own (a click on
+// the check box).
+enum class Typing { Joins, Alone };
+
 // The bar's answers to the file's news.
 enum class Answer { Merge, Reload, Keep, Differences, Close };
+
+// What the bar tells of the file: its new contents, what a merge of them
+// with the window's edits makes and how many values Keep My Edits would
+// write over; or that no state file stands under its name, and why.
+struct News {
+    bool gone = false;
+    Merged merge;                    // while not gone
+    std::size_t keepWouldWrite = 0;  // while not gone
+    FileOutcome lost;                // while gone
+    bool edited = false;             // the window holds edits of the player's
+};
 
 struct Change {
     // What the session did: the history names its step after it.
@@ -63,31 +98,36 @@ struct Change {
         TakeBack,         // values taken back from the file (Show Changes)
         PasteMember,
         PasteInventory,
-        Edit,             // a control stored the player's edit of one value
+        Edit,             // the player's edit of one value (`value`)
         Moved,            // an undo or a redo
         Save,
         Ask,              // the save waits for the player's answer (`question`)
     };
     // What the history does with the change.
     enum class Step {
-        None,     // nothing: no step (an edit's control records its own)
+        None,     // nothing: no step
         Own,      // a step of its own
-        Joins,    // joins the step before it, a reload of the program's own
+        // Joins the step before it: a reload of the program's own joins the
+        // reloads of its run, typing into one value the step its run of
+        // typing began (and when the values are back where that step
+        // began, the step is gone).
+        Joins,
         Restart,  // the history starts anew (a load)
     };
 
     Kind kind = Kind::Nothing;
     FileOutcome outcome;  // of what read or wrote the file
-    // The values before and after (after an edit or a move through the
-    // history, both the values now: the step holds what came before).
+    // The values before and after (after a move through the history, both
+    // the values now: the step holds what came before).
     Held before;
     Held after;
     Step step = Step::None;
     // The history is clean after it: Save would change nothing.
     bool clean = false;
-    // The bar tells of the file's news (or its loss), offering `answers`;
-    // hidden when empty.
+    // The bar tells `told` of the file's news (or its loss), offering
+    // `answers`; hidden when empty.
     std::vector<Answer> answers;
+    News told;
     // A look found new contents in the file, taken in or told.
     bool news = false;
     // The window then asks Settle(): the news is out while the window holds
@@ -98,16 +138,20 @@ struct Change {
     std::vector<Difference> question;
     // PasteMember: the member pasted.
     int member = 0;
+    // Edit: the value edited.
+    OneValue value;
 };
 
 class EditSession {
 public:
     explicit EditSession(FileSystem& files) : files_(files) {}
 
-    // The window's controls store the player's edits here, and then say so
-    // (Edited); undo and redo of one value store it here too (then Moved).
-    PartyData& Data() { return data_; }
+    // What the window shows; the controls store nothing in it themselves,
+    // but ask Edit.
     const PartyData& Data() const { return data_; }
+    // Shows member `member` (1 to 4) on the character page: where the
+    // window is, which changes no value.
+    void Display(int member);
     Held Holding() const { return {data_, whole_}; }
     // The file Save writes into: the last one that loaded; empty before.
     const std::filesystem::path& Path() const { return path_; }
@@ -126,8 +170,10 @@ public:
     Change Merge();
     // Keep My Edits (or Close, for a file gone).
     Change Keep();
-    // The Differences window's choices between the file's news and the
-    // window, and what applying them makes.
+    // The file's new contents are news not yet answered: the Differences
+    // window's choices between them and the window, and what applying them
+    // makes.
+    bool NewsOut() const { return file_.Told() && file_.Found(); }
     std::vector<ValueChoice> NewsChoices();
     Change Apply(const std::vector<ValueChoice>& choices);
     // Another file read once (Compare With), the choices between its values
@@ -146,12 +192,22 @@ public:
     // the inventory.
     Change PasteMember(int member, const CharRecord& record);
     Change PasteInventory(const Inventory& items);
-    // A control stored an edit of one value in Data() (and recorded its
-    // step, which may join the typing before it).
-    Change Edited();
-    // An undo or a redo of a step that holds all the values puts them back;
-    // Moved follows once the step is done.
+    // The player's edit of one value in a control: `to` stored there, as
+    // the value's kind keeps it; no step when the value holds `to` already.
+    // Before a load the inventory and the money take edits too, which mark
+    // nothing and which the load replaces. Typing on into the same value joins
+    // the step its run of typing began, until the run ends (EndTyping, a
+    // move through the history, any other step) or the history is clean:
+    // an undo comes back to the values Save would leave as they are.
+    Change Edit(const OneValue& value, std::int32_t to, Typing typing);
+    // The run of typing ends (the focus moved): the next edit is a step of
+    // its own.
+    void EndTyping() { typing_.reset(); }
+    // An undo or a redo puts back all the values of a step that holds them,
+    // or the one value of an edit's step; Moved follows once the step is
+    // done.
     void Restore(const Held& held);
+    void Restore(const OneValue& value, std::int32_t to);
     Change Moved();
     // Saves into the file. When another program wrote it since the window
     // took it in, nothing is written and the Change asks (Kind::Ask);
@@ -185,6 +241,10 @@ private:
     bool runOpen_ = false;
     // The file as the save's question was about it.
     std::optional<SeenFile> asked_;
+    // The value the player is typing into while the run of typing lasts,
+    // and what the window held before the run's step.
+    std::optional<OneValue> typing_;
+    Held typedFrom_;
 };
 
 }  // namespace quiltmere

@@ -1,6 +1,6 @@
 // Everything the editor holds of a state file while it runs: the four party
 // members, the inventory, the member on display and the money.
-// The window owns one of these; tests make their own.
+// The editing session owns one of these; tests make their own.
 #pragma once
 
 #include <array>

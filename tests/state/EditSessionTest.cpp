@@ -29,7 +29,7 @@ const std::filesystem::path kOther = "other.st2";
 std::size_t At(int member, std::size_t offset) { return kPartyOffset + (member - 1) * kRecordSize + offset; }
 std::size_t SlotAt(int slot) { return kInventoryOffset + static_cast<std::size_t>(slot - 1); }
 
-// Member 1's Atk 24, Def 25 and HP (left) 300; member 2's Atk 40 and Def 41;
+// Member 1's Atk 24, Def 25, HP (left) 300 and no ailments; member 2's Atk 40 and Def 41;
 // slot 5 item 16; the money 123456.
 Bytes Loaded() {
     Bytes bytes = test::MakeStateBytes(600, 7);
@@ -39,6 +39,7 @@ Bytes Loaded() {
     bytes[At(1, field::HPL) + 1] = 300 >> 8;
     bytes[At(2, field::Atk)] = 40;
     bytes[At(2, field::Def)] = 41;
+    bytes[At(1, field::Status)] = 0;  // no ailments
     bytes[SlotAt(5)] = 16;
     const MoneyBytes money = MoneyToBytes(123456);
     std::copy(money.begin(), money.end(), bytes.begin() + kMoneyOffset);
@@ -47,10 +48,14 @@ Bytes Loaded() {
 
 // What the walks do.
 enum class Do {
-    EditAtk,        // member 1's Atk to 77
+    EditAtk,        // member 1's Atk to 77, typed into its box
+    EditAtk78,      // typing on: 78
+    EditAtkBack,    // back to the file's 24
     EditDef,        // member 1's Def to 30
     EditSlot,       // slot 5's item to 24
     EditMoney,      // the money to 999
+    ClickAilments,  // member 1's check box clicked: its ailment byte from 0 to 1, or back
+    EndTyping,      // the focus moves
     Paste2Into1,    // member 2's record pasted in place of member 1's
     Take2WholeInto1,  // another file's member 1 (member 2's record here) taken whole
     TakeAtkOnly,      // only that member's Atk taken from it
@@ -83,22 +88,28 @@ public:
 
     void Play(Do step) {
         switch (step) {
-            case Do::EditAtk: Edit([](PartyData& d) { d.Chars(1).Atk = 77; }); break;
-            case Do::EditDef: Edit([](PartyData& d) { d.Chars(1).Def = 30; }); break;
-            case Do::EditSlot: Edit([](PartyData& d) { d.Items(5) = 24; }); break;
-            case Do::EditMoney: Edit([](PartyData& d) { d.Money = 999; }); break;
+            case Do::EditAtk: Edit(OneValue::OfField(1, Field::Atk), 77); break;
+            case Do::EditAtk78: Edit(OneValue::OfField(1, Field::Atk), 78); break;
+            case Do::EditAtkBack: Edit(OneValue::OfField(1, Field::Atk), 24); break;
+            case Do::EditDef: Edit(OneValue::OfField(1, Field::Def), 30); break;
+            case Do::EditSlot: Edit(OneValue::OfSlot(5), 24); break;
+            case Do::EditMoney: Edit(OneValue::OfMoney(), 999); break;
+            case Do::ClickAilments:
+                Edit(OneValue::OfField(1, Field::Status), Member(1).Status == 0 ? 1 : 0, Typing::Alone);
+                break;
+            case Do::EndTyping: session.EndTyping(); break;
             case Do::Paste2Into1: Apply(session.PasteMember(1, session.Data().Chars(2))); break;
             case Do::Take2WholeInto1: TakeFromOther(true); break;
             case Do::TakeAtkOnly: TakeFromOther(false); break;
             case Do::Undo:
                 if (done == 0) break;
                 --done;
-                session.Restore(steps[done].before);
+                Restore(steps[done], steps[done].before);
                 Apply(session.Moved());
                 break;
             case Do::Redo:
                 if (done == steps.size()) break;
-                session.Restore(steps[done].after);
+                Restore(steps[done], steps[done].after);
                 ++done;
                 Apply(session.Moved());
                 break;
@@ -158,11 +169,17 @@ public:
                 steps.clear();
                 done = 0;
                 break;
-            case Change::Step::Own: Push(change.before, change.after); break;
+            case Change::Step::Own: Push(change); break;
             case Change::Step::Joins:
                 ASSERT_GT(done, 0u) << "a step joins the one before it";
+                ASSERT_EQ(done, steps.size()) << "the step joined is the last";
+                ASSERT_EQ(steps[done - 1].kind, change.kind) << "a step joins one of its kind";
+                if (change.kind == Kind::Edit) {
+                    ASSERT_TRUE(steps[done - 1].value == change.value) << "of the same value";
+                }
                 steps[done - 1].after = change.after;
-                steps.resize(done);
+                // A step that ends where it began is gone.
+                if (steps[done - 1].before == change.after) steps.resize(--done);
                 break;
         }
         clean = change.clean;
@@ -183,6 +200,8 @@ public:
     EditSession session{disk};
     struct Step {
         Held before, after;
+        Kind kind;
+        OneValue value;  // of an edit, whose undo and redo store that value alone
     };
     std::vector<Step> steps;
     std::size_t done = 0;  // the steps not undone
@@ -190,13 +209,18 @@ public:
     bool clean = false;
 
 private:
-    void Edit(const std::function<void(PartyData&)>& edit) {
-        const Held before = session.Holding();
-        edit(session.Data());
-        const Change change = session.Edited();
-        // The control records its own step.
-        if (!(change.after == before)) Push(before, change.after);
-        Apply(change);
+    void Edit(const OneValue& value, std::int32_t to, Typing typing = Typing::Joins) {
+        Apply(session.Edit(value, to, typing));
+    }
+
+    // An undo or a redo of `step` puts back `held`: the one value of an edit,
+    // or all the values.
+    void Restore(const Step& step, const Held& held) {
+        if (step.kind == Kind::Edit) {
+            session.Restore(step.value, ValueIn(held.data, step.value));
+        } else {
+            session.Restore(held);
+        }
     }
 
     void TakeFromOther(bool whole) {
@@ -210,9 +234,9 @@ private:
         Apply(session.Take(other, choices));
     }
 
-    void Push(const Held& before, const Held& after) {
+    void Push(const Change& change) {
         steps.resize(done);
-        steps.push_back({before, after});
+        steps.push_back({change.before, change.after, change.kind, change.value});
         done = steps.size();
     }
 };
@@ -282,17 +306,126 @@ const WalkCase kWalks[] = {
          EXPECT_EQ(w.steps.size(), 1u);
      }},
 
+    // An edit of one value, and the runs of typing.
+    {"typing_back_to_the_files_value_leaves_no_step", {EditAtk, EditAtkBack},
+     [](Walk& w) {
+         EXPECT_EQ(w.last.step, Change::Step::Joins);
+         EXPECT_TRUE(w.steps.empty()) << "the step ends where it began";
+         EXPECT_TRUE(w.clean);
+         EXPECT_EQ(Marked(w), V{});
+     }},
+    {"an_edit_back_to_the_files_value_leaves_nothing_marked", {EditAtk, EndTyping, EditAtkBack},
+     [](Walk& w) {
+         EXPECT_EQ(w.last.kind, Kind::Edit);
+         EXPECT_EQ(w.last.step, Change::Step::Own);
+         EXPECT_TRUE(w.clean);
+         EXPECT_EQ(Marked(w), V{});
+         EXPECT_EQ(w.steps.size(), 2u);
+         w.Play(Undo);
+         EXPECT_EQ(w.Member(1).Atk, 77);
+         EXPECT_FALSE(w.clean);
+         EXPECT_EQ(Marked(w), V{"Atk1"});
+     }},
+    {"an_edit_that_changes_nothing_is_no_step", {EditAtk, EndTyping, EditAtk},
+     [](Walk& w) {
+         EXPECT_EQ(w.last.step, Change::Step::None);
+         EXPECT_EQ(w.steps.size(), 1u);
+         EXPECT_EQ(Marked(w), V{"Atk1"});
+     }},
+    {"typing_into_one_value_is_one_step", {EditAtk, EditAtk78},
+     [](Walk& w) {
+         EXPECT_EQ(w.last.step, Change::Step::Joins);
+         ASSERT_EQ(w.steps.size(), 1u);
+         EXPECT_EQ(w.Member(1).Atk, 78);
+         w.Play(Undo);
+         EXPECT_EQ(w.Member(1).Atk, 24);
+         EXPECT_TRUE(w.clean);
+         w.Play(Redo);
+         EXPECT_EQ(w.Member(1).Atk, 78);
+     }},
+    {"typing_ends_with_the_run", {EditAtk, EndTyping, EditAtk78},
+     [](Walk& w) {
+         EXPECT_EQ(w.steps.size(), 2u);
+         w.Play(Undo);
+         EXPECT_EQ(w.Member(1).Atk, 77);
+     }},
+    {"typing_joins_nothing_across_another_value", {EditAtk, EditDef, EditAtk78},
+     [](Walk& w) {
+         EXPECT_EQ(w.last.step, Change::Step::Own);
+         EXPECT_EQ(w.steps.size(), 3u);
+     }},
+    {"typing_after_an_undo_and_a_redo_is_a_step_of_its_own", {EditDef, EditAtk, Undo, Redo, EditAtk78},
+     [](Walk& w) {
+         EXPECT_EQ(w.last.step, Change::Step::Own);
+         EXPECT_EQ(w.steps.size(), 3u);
+     }},
+    {"typing_after_a_save_is_a_step_of_its_own", {EditAtk, Save, EditAtk78},
+     [](Walk& w) {
+         EXPECT_EQ(w.last.step, Change::Step::Own);
+         EXPECT_EQ(w.steps.size(), 2u);
+         w.Play(Undo);
+         EXPECT_EQ(w.Member(1).Atk, 77);
+         EXPECT_TRUE(w.clean) << "back at the save point";
+     }},
+    {"typing_after_keep_over_the_windows_values_is_a_step_of_its_own", {EditAtk, WriteWindowValues, Keep, EditAtk78},
+     [](Walk& w) {
+         EXPECT_EQ(w.last.step, Change::Step::Own) << "the history was clean at the step before";
+         EXPECT_EQ(w.steps.size(), 2u);
+         w.Play(Undo);
+         EXPECT_EQ(w.Member(1).Atk, 77);
+         EXPECT_TRUE(w.clean);
+     }},
+    {"typing_back_where_its_step_began_starts_another", {EditDef, EditAtk, EditAtkBack, EditAtk78},
+     [](Walk& w) {
+         EXPECT_EQ(w.last.step, Change::Step::Own);
+         ASSERT_EQ(w.steps.size(), 2u);
+         w.Play(Undo);
+         EXPECT_EQ(w.Member(1).Atk, 24);
+         EXPECT_EQ(w.Member(1).Def, 30) << "the step before stays";
+     }},
+    {"a_click_on_the_check_box_is_a_step_alone", {ClickAilments, ClickAilments},
+     [](Walk& w) {
+         EXPECT_EQ(w.steps.size(), 2u);
+         EXPECT_TRUE(w.clean);
+         w.Play(Undo);
+         EXPECT_EQ(w.Member(1).Status, 1);
+         EXPECT_EQ(Marked(w), V{"Status1"});
+     }},
+    {"an_undo_of_the_money_puts_it_back", {EditSlot, EndTyping, EditMoney, Undo},
+     [](Walk& w) {
+         EXPECT_EQ(w.session.Data().Money, 123456u);
+         EXPECT_EQ(Marked(w), V{"slot5"});
+         w.Play(Redo);
+         EXPECT_EQ(w.session.Data().Money, 999u);
+         EXPECT_EQ(Marked(w), (V{"slot5", "money"}));
+     }},
+
     // The bar's answers.
     {"news_over_edits_offers_the_four_answers", {EditAtk, WriteDef5},
      [](Walk& w) {
          EXPECT_EQ(w.last.answers, kNews);
          EXPECT_TRUE(w.last.news);
          EXPECT_EQ(w.Member(1).Def, 25) << "nothing taken in before the player answers";
+         // What the bar tells.
+         EXPECT_FALSE(w.last.told.gone);
+         EXPECT_TRUE(w.last.told.edited);
+         EXPECT_EQ(w.last.told.merge.kept, 1u) << "Atk";
+         EXPECT_EQ(w.last.told.merge.conflicts, 0u);
+         EXPECT_EQ(w.last.told.keepWouldWrite, 2u) << "Atk, and the window's Def over the file's 5";
      }},
     {"a_file_gone_with_edits_offers_keep", {EditAtk, Remove},
-     [](Walk& w) { EXPECT_EQ(w.last.answers, std::vector<Answer>{Answer::Keep}); }},
+     [](Walk& w) {
+         EXPECT_EQ(w.last.answers, std::vector<Answer>{Answer::Keep});
+         EXPECT_TRUE(w.last.told.gone);
+         EXPECT_TRUE(w.last.told.edited);
+         EXPECT_FALSE(w.last.told.lost);
+     }},
     {"a_file_gone_with_nothing_edited_offers_close", {Remove},
-     [](Walk& w) { EXPECT_EQ(w.last.answers, std::vector<Answer>{Answer::Close}); }},
+     [](Walk& w) {
+         EXPECT_EQ(w.last.answers, std::vector<Answer>{Answer::Close});
+         EXPECT_TRUE(w.last.told.gone);
+         EXPECT_FALSE(w.last.told.edited);
+     }},
     {"an_edit_while_told_keeps_the_answers", {EditAtk, WriteDef5, EditSlot},
      [](Walk& w) { EXPECT_EQ(w.last.answers, kNews); }},
 
@@ -467,6 +600,31 @@ TEST_P(EditSessionWalk, EndsAsTheRulesSay) {
 
 INSTANTIATE_TEST_SUITE_P(Walks, EditSessionWalk, testing::ValuesIn(kWalks),
                          [](const testing::TestParamInfo<WalkCase>& info) { return std::string(info.param.name); });
+
+// Before a load the window's empty inventory and money take edits, as steps
+// of a history that is not clean; they mark nothing, and the load replaces
+// them and starts the history anew.
+TEST(EditSession, AnEditBeforeAnyLoadMarksNothingAndTheLoadReplacesIt) {
+    test::MemoryFiles disk;
+    disk.Put(kPath, Loaded());
+    EditSession session{disk};
+    for (const OneValue& value : {OneValue::OfSlot(5), OneValue::OfMoney()}) {
+        const Change change = session.Edit(value, 7, Typing::Alone);
+        EXPECT_EQ(change.kind, Kind::Edit);
+        EXPECT_EQ(change.step, Change::Step::Own);
+        EXPECT_FALSE(change.clean);
+        EXPECT_TRUE(change.marks.values.empty());
+        EXPECT_TRUE(change.answers.empty());
+    }
+    EXPECT_EQ(session.Data().Items(5), 7);
+    EXPECT_EQ(session.Data().Money, 7u);
+    const Change load = session.Load(kPath);
+    EXPECT_EQ(load.step, Change::Step::Restart);
+    EXPECT_TRUE(load.clean);
+    EXPECT_EQ(session.Data().Items(5), 16);
+    EXPECT_EQ(session.Data().Money, 123456u);
+    EXPECT_TRUE(session.MarksNow().values.empty());
+}
 
 // A load that is refused leaves the session as it was: its file, its
 // values, its history.

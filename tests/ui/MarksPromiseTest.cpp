@@ -20,12 +20,12 @@
 
 #include "Differences.h"
 #include "EditorDriver.h"
-#include "TabMarks.h"
-#include "PageFields.h"
 #include "NoticeBar.h"
 #include "OtherProgram.h"
+#include "PageFields.h"
 #include "PartyFile.h"
 #include "QtPath.h"
+#include "TabMarks.h"
 
 namespace quiltmere {
 namespace {
@@ -36,11 +36,6 @@ using test::Eventually;
 using test::ReadBytes;
 using test::RecordAt;
 using test::SlotAt;
-
-// Within a member's record.
-constexpr std::size_t kHPL = 10;
-constexpr std::size_t kAtk = 26;
-constexpr std::size_t kDef = 44;
 
 // Answers each message box that comes up while `step` runs, in turn; returns
 // how many came.
@@ -152,7 +147,7 @@ TEST_F(Promise, AnUndonePasteMergesNoBlock) {
     editor.Shortcut(Qt::Key_Z);
     ASSERT_EQ(editor.Text("txtDef"), "25") << "the paste undone";
     editor.Type("txtAtk", "77");
-    ASSERT_NO_FATAL_FAILURE(TheyWriteAndTheBarComes(RecordAt(1) + kDef, {5}));
+    ASSERT_NO_FATAL_FAILURE(TheyWriteAndTheBarComes(RecordAt(1) + field::Def, {5}));
     EXPECT_NE(Bar()->Text().indexOf("Merge keeps your edit."), -1) << Bar()->Text().toStdString();
     EXPECT_EQ(Bar()->Text().indexOf("changed there too"), -1) << Bar()->Text().toStdString();
 
@@ -161,13 +156,13 @@ TEST_F(Promise, AnUndonePasteMergesNoBlock) {
     EXPECT_EQ(Mark("txtDef"), "");
     EXPECT_EQ(Mark("txtAtk"), "In the file: 24");
     ExpectSaveChangesWhatIsMarked();
-    EXPECT_EQ(ReadBytes(path)[RecordAt(1) + kDef], 5);
+    EXPECT_EQ(ReadBytes(path)[RecordAt(1) + field::Def], 5);
 }
 
 // Member 2 holds Def 25 as member 1 does: a merge of the pasted record by
 // value would take the file's newer Def into it.
 TEST_F(Promise, APastedMemberStaysWholeForEveryMerge) {
-    TheyWrite(RecordAt(2) + kDef, {25});
+    TheyWrite(RecordAt(2) + field::Def, {25});
     ASSERT_TRUE(Eventually([&] { return editor.window().Data().Chars(2).Def == 25; })) << "reloaded";
     ASSERT_NO_FATAL_FAILURE(PasteMember(2, 1));
     const CharRecord pasted = editor.window().Data().Chars(1);
@@ -176,7 +171,7 @@ TEST_F(Promise, APastedMemberStaysWholeForEveryMerge) {
     ASSERT_EQ(Bar(), nullptr);
     EXPECT_TRUE(editor.window().Data().Chars(1) == pasted);
 
-    ASSERT_NO_FATAL_FAILURE(TheyWriteAndTheBarComes(RecordAt(1) + kDef, {5}));
+    ASSERT_NO_FATAL_FAILURE(TheyWriteAndTheBarComes(RecordAt(1) + field::Def, {5}));
     EXPECT_NE(Bar()->Text().indexOf("changed there too"), -1) << "a conflict: " << Bar()->Text().toStdString();
     QTest::mouseClick(Button("cmdMerge"), Qt::LeftButton);
     EXPECT_TRUE(editor.window().Data().Chars(1) == pasted) << "the pasted record, whole, not a mix of both sides";
@@ -187,7 +182,7 @@ TEST_F(Promise, APastedMemberStaysWholeForEveryMerge) {
 
 TEST_F(Promise, AnUndoAfterKeepOverTheWindowsOwnValuesIsTheUndo) {
     editor.Type("txtAtk", "77");
-    ASSERT_NO_FATAL_FAILURE(TheyWriteAndTheBarComes(RecordAt(1) + kAtk, {77}));  // exactly the window's values
+    ASSERT_NO_FATAL_FAILURE(TheyWriteAndTheBarComes(RecordAt(1) + field::Atk, {77}));  // exactly the window's values
     QTest::mouseClick(Button("cmdKeep"), Qt::LeftButton);
     ASSERT_EQ(Bar(), nullptr);
     ASSERT_EQ(Mark("txtAtk"), "");
@@ -198,26 +193,26 @@ TEST_F(Promise, AnUndoAfterKeepOverTheWindowsOwnValuesIsTheUndo) {
     EXPECT_EQ(editor.Find<QAction>("mnuEditRedo")->text(), "&Redo Atk of Chr #1");
     EXPECT_FALSE(editor.Find<QAction>("mnuEditUndo")->isEnabled()) << "no reload took the undo back";
     ExpectSaveChangesWhatIsMarked();
-    EXPECT_EQ(ReadBytes(path)[RecordAt(1) + kAtk], 24);
+    EXPECT_EQ(ReadBytes(path)[RecordAt(1) + field::Atk], 24);
 }
 
 TEST_F(Promise, SaveAsksAgainAboutAWriteMadeWhileItAsked) {
     editor.Type("txtAtk", "77");
-    ASSERT_NO_FATAL_FAILURE(TheyWriteAndTheBarComes(RecordAt(1) + kDef, {5}));
+    ASSERT_NO_FATAL_FAILURE(TheyWriteAndTheBarComes(RecordAt(1) + field::Def, {5}));
     QStringList questions;
     const int asked = AnswerEach([this] { editor.Save(); },
                                  [&](int n, QMessageBox* box) {
                                      questions << box->text();
                                      // While the first question is open, they write HP (left) 999.
-                                     if (n == 1) TheyWrite(RecordAt(1) + kHPL, {0xE7, 0x03});
+                                     if (n == 1) TheyWrite(RecordAt(1) + field::HPL, {0xE7, 0x03});
                                      QTest::mouseClick(box->button(QMessageBox::Save), Qt::LeftButton);
                                  });
     ASSERT_EQ(asked, 2) << "the answer held for the contents it was about: " << questions.join("\n---\n").toStdString();
     EXPECT_FALSE(questions[0].contains("999"));
     EXPECT_TRUE(questions[1].contains("999")) << questions[1].toStdString();
     const Bytes saved = ReadBytes(path);
-    EXPECT_EQ(saved[RecordAt(1) + kAtk], 77);
-    EXPECT_EQ(saved[RecordAt(1) + kHPL], 100) << "saved over what the second question showed";
+    EXPECT_EQ(saved[RecordAt(1) + field::Atk], 77);
+    EXPECT_EQ(saved[RecordAt(1) + field::HPL], 100) << "saved over what the second question showed";
     EXPECT_EQ(editor.Text("txtHPL"), "100");
     ASSERT_TRUE(Eventually([&] { return MarkedOnScreen().empty(); }));
     ExpectSaveChangesWhatIsMarked();
@@ -227,14 +222,14 @@ TEST_F(Promise, ACancelledSecondQuestionAfterARenameKeepsTheNewerWrite) {
     test::ReplaceByRename(path, ReadBytes(path));  // the same values, another file
     const int asked = AnswerEach([this] { editor.Save(); }, [&](int n, QMessageBox* box) {
         if (n == 1) {
-            TheyWrite(RecordAt(1) + kDef, {5});
+            TheyWrite(RecordAt(1) + field::Def, {5});
             QTest::mouseClick(box->button(QMessageBox::Save), Qt::LeftButton);
         } else {
             box->reject();
         }
     });
     EXPECT_EQ(asked, 2);
-    EXPECT_EQ(ReadBytes(path)[RecordAt(1) + kDef], 5) << "the newer Def stays";
+    EXPECT_EQ(ReadBytes(path)[RecordAt(1) + field::Def], 5) << "the newer Def stays";
     ASSERT_TRUE(Eventually([&] { return editor.Text("txtDef") == "5"; })) << "and, nothing edited, comes in";
     ExpectSaveChangesWhatIsMarked();
 }
@@ -255,7 +250,7 @@ TEST_F(Promise, TheHistoryHoldsAtMostItsLimitWhileFollowingTheFile) {
         editor.Save();
         const int before = history.count();
         const int hp = 101 + write % 50;  // never the 100 loaded, never the one before
-        TheyWrite(RecordAt(1) + kHPL, {static_cast<std::uint8_t>(hp), 0});
+        TheyWrite(RecordAt(1) + field::HPL, {static_cast<std::uint8_t>(hp), 0});
         ASSERT_TRUE(Eventually([&] { return editor.Text("txtHPL") == QString::number(hp); })) << write;
         ASSERT_LE(history.count(), kLimit);
         if (before < kLimit) {

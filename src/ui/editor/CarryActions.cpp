@@ -107,7 +107,7 @@ void CarryActions::CopyInventory() {
 }
 
 void CarryActions::PasteMember() {
-    PartyData& data = history_.Data();
+    const PartyData& data = history_.Data();
     if (data.CurChar == 0) return;
     const Carried read = ReadCarried(ClipboardForms(), CarryKind::Member);
     if (read.problem != CarryProblem::None) {

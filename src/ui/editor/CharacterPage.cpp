@@ -26,6 +26,14 @@ constexpr int kBoxHeight = 255;
 constexpr int kListHeight = 330;
 constexpr int kWordBoxLength = 6;  // "-32768"
 
+// Corrects a box whose number lies outside the field's range, in the box
+// itself. Setting the text runs the box's change handler again.
+void ClampBox(QLineEdit* box, FieldRange range) {
+    if (const auto corrected = ClampText(box->text().toStdString(), range)) {
+        box->setText(QString::fromStdString(*corrected));
+    }
+}
+
 void AddLine(QWidget* parent, const char* name, int top) {
     auto* line = new QFrame(parent);
     line->setObjectName(name);
@@ -36,9 +44,9 @@ void AddLine(QWidget* parent, const char* name, int top) {
 
 }  // namespace
 
-CharacterPage::CharacterPage(PartyData& data, EditHistory& history, HistoryKeys& historyKeys,
-                             QAbstractItemModel* itemNames, QWidget* parent)
-    : QWidget(parent), data_(data), history_(history) {
+CharacterPage::CharacterPage(const PartyData& data, HistoryKeys& historyKeys, QAbstractItemModel* itemNames,
+                             QWidget* parent)
+    : QWidget(parent), data_(data) {
     setObjectName("picOptions");
     BuildLabels();
     BuildControls(historyKeys, itemNames);
@@ -107,13 +115,12 @@ void CharacterPage::BuildControls(HistoryKeys& historyKeys, QAbstractItemModel* 
     }
 }
 
-void CharacterPage::Display(int member) {
+void CharacterPage::Display() {
+    if (data_.CurChar == 0) return;  // no member on display
     {
-        // Each shown value is stored back as it is; the page tells of it
-        // once, below, rather than once for every control.
+        // The controls show the values; they store nothing.
         const QScopedValueRollback displaying(displaying_, true);
-        data_.CurChar = static_cast<std::uint8_t>(member);
-        const CharRecord record = data_.Chars(member);
+        const CharRecord& record = data_.Chars(data_.CurChar);
         for (const Shown& c : controls_) {
             const int value = FieldValue(record, c.row->field);
             switch (c.row->control) {
@@ -126,42 +133,31 @@ void CharacterPage::Display(int member) {
             }
         }
     }
-    emit Edited();
+    emit Displayed();
 }
 
 void CharacterPage::StoreBox(const Shown& box) {
-    if (data_.CurChar == 0) return;  // no member on display
+    if (data_.CurChar == 0 || displaying_) return;  // no member on display, or no edit
     auto* edit = static_cast<QLineEdit*>(box.widget);
     const bool isWord = IsWord(box.row->field);
+    ClampBox(edit, isWord ? kWordRange : kByteRange);
     const std::string text = edit->text().toStdString();
-    // A number outside the field's range is corrected in the box itself:
-    // setting the text runs this handler again, which stores it.
-    if (const auto corrected = ClampText(text, isWord ? kWordRange : kByteRange)) {
-        edit->setText(QString::fromStdString(*corrected));
-        return;
-    }
-    Store(box.row->field, isWord ? int{WordFieldValue(text)} : int{ByteFieldValue(text)}, EditHistory::Joins::Typing);
+    Store(box.row->field, isWord ? int{WordFieldValue(text)} : int{ByteFieldValue(text)}, Typing::Joins);
 }
 
 void CharacterPage::StoreHeldItem(const Shown& list) {
     auto* combo = static_cast<QComboBox*>(list.widget);
-    if (data_.CurChar == 0 || combo->currentIndex() < 0) return;
-    Store(list.row->field, ItemIdFromEntry(combo->currentText()), EditHistory::Joins::Typing);
+    if (data_.CurChar == 0 || displaying_ || combo->currentIndex() < 0) return;
+    Store(list.row->field, ItemIdFromEntry(combo->currentText()), Typing::Joins);
 }
 
 void CharacterPage::StoreAilments(const Shown& check) {
-    if (data_.CurChar == 0) return;
-    Store(check.row->field, static_cast<QCheckBox*>(check.widget)->isChecked() ? 0 : 1, EditHistory::Joins::Never);
+    if (data_.CurChar == 0 || displaying_) return;
+    Store(check.row->field, static_cast<QCheckBox*>(check.widget)->isChecked() ? 0 : 1, Typing::Alone);
 }
 
-void CharacterPage::Store(Field field, int value, EditHistory::Joins joins) {
-    CharRecord& record = data_.Chars(data_.CurChar);
-    const int before = FieldValue(record, field);
-    SetFieldValue(record, field, value);
-    // Displaying a member stores every shown value back unchanged, and so
-    // records nothing.
-    history_.FieldEdited(data_.CurChar, field, before, FieldValue(record, field), joins);
-    if (!displaying_) emit Edited();
+void CharacterPage::Store(Field field, int value, Typing typing) {
+    emit ValueEdited(OneValue::OfField(data_.CurChar, field), value, typing);
 }
 
 void CharacterPage::ShowMarks(const std::vector<Difference>& differences) {

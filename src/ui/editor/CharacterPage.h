@@ -1,7 +1,7 @@
 // The left half of the editor: the controls that show and edit the party
-// member on display. Every change is written into that member's record at
-// once and recorded as a step of the window's history; the file changes only
-// when it is saved.
+// member on display. Every change of the user's is at once an edit asked of
+// the editing session (ValueEdited), which the window records as a step of
+// its history; the file changes only when it is saved.
 #pragma once
 
 #include <QWidget>
@@ -10,7 +10,7 @@
 
 #include "CarryWords.h"
 #include "Differences.h"
-#include "EditCommands.h"
+#include "EditSession.h"
 #include "PageFields.h"
 #include "PartyData.h"
 
@@ -24,15 +24,14 @@ class CharacterPage : public QWidget {
     Q_OBJECT
 
 public:
-    // `itemNames` holds the 256 item texts the held-item lists show; the
-    // user's edits go into `history`, and `historyKeys` leaves the Edit
-    // menu's keys to the menu while a box has the focus.
-    CharacterPage(PartyData& data, EditHistory& history, HistoryKeys& historyKeys, QAbstractItemModel* itemNames,
-                  QWidget* parent);
+    // The page shows what `data` holds (the session's values); `itemNames`
+    // holds the 256 item texts the held-item lists show, and `historyKeys`
+    // leaves the Edit menu's keys to the menu while a box has the focus.
+    CharacterPage(const PartyData& data, HistoryKeys& historyKeys, QAbstractItemModel* itemNames, QWidget* parent);
 
-    // Makes `member` (1 to 4) the member on display and shows its record.
-    // Showing a member stores nothing new: every field keeps its value.
-    void Display(int member);
+    // Shows the record of the member on display (data.CurChar). Showing a
+    // member stores nothing: every field keeps its value.
+    void Display();
 
     // The page's controls that take the keyboard focus, in reading order.
     std::vector<QWidget*> FocusOrder() const;
@@ -47,9 +46,12 @@ public:
     std::vector<ShownStatistic> Statistics(const CharRecord& record) const;
 
 signals:
-    // After a box, the check box or a held-item list has stored its value,
-    // and after a member is displayed.
-    void Edited();
+    // The user edited a field of the member on display in a box, the check
+    // box or a held-item list, to `to` (a box's number held within the
+    // field's range).
+    void ValueEdited(const quiltmere::OneValue& value, std::int32_t to, quiltmere::Typing typing);
+    // After a member is displayed: its marks are its own.
+    void Displayed();
 
 private:
     // A control and the row it was built from.
@@ -64,11 +66,10 @@ private:
     void StoreBox(const Shown& box);
     void StoreHeldItem(const Shown& list);
     void StoreAilments(const Shown& check);
-    // Stores a field of the member on display and records the edit.
-    void Store(Field field, int value, EditHistory::Joins joins);
+    // Asks for the edit of a field of the member on display.
+    void Store(Field field, int value, Typing typing);
 
-    PartyData& data_;
-    EditHistory& history_;
+    const PartyData& data_;
     std::vector<Shown> controls_;  // in the order of the page's rows
     bool displaying_ = false;
 };

@@ -10,33 +10,31 @@ namespace quiltmere {
 
 namespace {
 
-// Steps that may take in the next edit of the same value share this id.
+// The steps of an edit of one value, which the next edit of the same value
+// may join.
 constexpr int kJoiningStep = 1;
 // So do the reloads the program makes on its own.
 constexpr int kAutomaticReload = 2;
 
-// One edit of one value, from `before` to `after`. The control stored the
-// value when the user edited it, so the first redo (QUndoStack::push runs
-// it) has nothing to do.
+// One edit of one value, or of all the values, from `before` to `after`.
+// The session stored the values when the user edited them, so the first
+// redo (QUndoStack::push runs it) has nothing to do.
 template <typename Value>
 class ValueStep : public QUndoCommand {
 public:
-    ValueStep(EditHistory& history, const QString& text, Value before, Value after, EditHistory::Joins joins)
-        : QUndoCommand(text),
-          history_(history),
-          before_(std::move(before)),
-          after_(std::move(after)),
-          run_(joins == EditHistory::Joins::Typing ? history.Run() : -1) {}
+    ValueStep(EditHistory& history, const QString& text, Value before, Value after, bool joins)
+        : QUndoCommand(text), history_(history), before_(std::move(before)), after_(std::move(after)), joins_(joins) {}
 
-    int id() const override { return run_ >= 0 ? kJoiningStep : -1; }
+    int id() const override { return kJoiningStep; }
 
-    // A further edit of the same value in the same run of typing joins this
-    // step; one that leads back to where the step began removes it.
+    // The session says when an edit joins the step before it: a further
+    // edit of the same value while the user types on. A step that then
+    // ends where it began is gone.
     bool mergeWith(const QUndoCommand* other) override {
         const auto* next = dynamic_cast<const ValueStep*>(other);
-        if (next == nullptr || next->run_ != run_ || !SameValue(*next)) return false;
+        if (next == nullptr || !next->joins_ || !SameValue(*next)) return false;
         after_ = next->after_;
-        setObsolete(after_ == before_);
+        setObsolete(EndsWhereItBegan());
         return true;
     }
 
@@ -52,29 +50,29 @@ public:
 
 protected:
     virtual bool SameValue(const ValueStep& other) const = 0;
-    // Stores the value and shows it.
+    // Stores the value through the session and shows it.
     virtual void Put(const Value& value) = 0;
+    virtual bool EndsWhereItBegan() const { return after_ == before_; }
 
     EditHistory& history_;
     Value before_;
     Value after_;
+    bool joins_;
 
 private:
     void Restore(const Value& value) {
-        history_.EndTyping();  // typing after an undo or redo is a new step
         const bool wasRestoring = history_.Restoring();
         history_.SetRestoring(true);
         Put(value);
         history_.SetRestoring(wasRestoring);
     }
 
-    int run_;
     bool recorded_ = false;
 };
 
 class FieldStep final : public ValueStep<int> {
 public:
-    FieldStep(EditHistory& history, int member, Field field, int before, int after, EditHistory::Joins joins)
+    FieldStep(EditHistory& history, int member, Field field, int before, int after, bool joins)
         : ValueStep(history, StepNames::FieldEdit(member, field), before, after, joins),
           member_(member),
           field_(field) {}
@@ -86,7 +84,7 @@ private:
     }
 
     void Put(const int& value) override {
-        SetFieldValue(history_.Data().Chars(member_), field_, value);
+        history_.Session().Restore(OneValue::OfField(member_, field_), value);
         history_.View().ShowMember(member_);
     }
 
@@ -94,10 +92,10 @@ private:
     Field field_;
 };
 
-class SlotStep final : public ValueStep<std::uint8_t> {
+class SlotStep final : public ValueStep<int> {
 public:
-    SlotStep(EditHistory& history, int slot, std::uint8_t before, std::uint8_t after)
-        : ValueStep(history, StepNames::SlotEdit(slot), before, after, EditHistory::Joins::Typing), slot_(slot) {}
+    SlotStep(EditHistory& history, int slot, int before, int after, bool joins)
+        : ValueStep(history, StepNames::SlotEdit(slot), before, after, joins), slot_(slot) {}
 
 private:
     bool SameValue(const ValueStep& other) const override {
@@ -105,8 +103,8 @@ private:
         return step != nullptr && step->slot_ == slot_;
     }
 
-    void Put(const std::uint8_t& value) override {
-        history_.Data().Items(slot_) = value;
+    void Put(const int& value) override {
+        history_.Session().Restore(OneValue::OfSlot(slot_), value);
         history_.View().ShowSlot(slot_);
     }
 
@@ -115,16 +113,19 @@ private:
 
 class MoneyStep final : public ValueStep<MoneyEntry> {
 public:
-    MoneyStep(EditHistory& history, const MoneyEntry& before, const MoneyEntry& after)
-        : ValueStep(history, StepNames::MoneyEdit(), before, after, EditHistory::Joins::Typing) {}
+    MoneyStep(EditHistory& history, const MoneyEntry& before, const MoneyEntry& after, bool joins)
+        : ValueStep(history, StepNames::MoneyEdit(), before, after, joins) {}
 
 private:
     bool SameValue(const ValueStep& other) const override { return dynamic_cast<const MoneyStep*>(&other) != nullptr; }
     // The money, and the box's text as it was typed.
     void Put(const MoneyEntry& value) override {
-        history_.Data().Money = value.money;
+        history_.Session().Restore(OneValue::OfMoney(), static_cast<std::int32_t>(value.money));
         history_.View().ShowMoney(value.text);
     }
+    // Back at the money it began with, whatever the text: the session's
+    // values are where the step began.
+    bool EndsWhereItBegan() const override { return after_.money == before_.money; }
 };
 
 // One reload or merge of the file, or values the window took from it or
@@ -135,24 +136,18 @@ class ReloadStep final : public ValueStep<WindowValues> {
 public:
     ReloadStep(EditHistory& history, const QString& text, const WindowValues& before, const WindowValues& after,
                bool automatic, bool joins)
-        : ValueStep(history, text, before, after, EditHistory::Joins::Never), automatic_(automatic), joins_(joins) {}
+        : ValueStep(history, text, before, after, joins), automatic_(automatic) {}
 
     int id() const override { return automatic_ ? kAutomaticReload : -1; }
 
-    bool mergeWith(const QUndoCommand* other) override {
-        const auto* next = dynamic_cast<const ReloadStep*>(other);
-        if (next == nullptr || !next->joins_) return false;
-        after_ = next->after_;
-        setObsolete(after_ == before_);
-        return true;
+private:
+    bool SameValue(const ValueStep& other) const override { return dynamic_cast<const ReloadStep*>(&other) != nullptr; }
+    void Put(const WindowValues& values) override {
+        history_.Session().Restore(values.held);
+        history_.View().ShowValues(values);
     }
 
-private:
-    bool SameValue(const ValueStep&) const override { return false; }
-    void Put(const WindowValues& values) override { history_.View().ShowValues(values); }
-
     bool automatic_;
-    bool joins_;
 };
 
 // One paste of a member's whole record, or of all 32 inventory slots: every
@@ -162,12 +157,15 @@ class PasteStep final : public ValueStep<WindowValues> {
 public:
     PasteStep(EditHistory& history, const QString& text, const WindowValues& before, const WindowValues& after,
               int member, int slot)
-        : ValueStep(history, text, before, after, EditHistory::Joins::Never), member_(member), slot_(slot) {}
+        : ValueStep(history, text, before, after, false), member_(member), slot_(slot) {}
+
+    int id() const override { return -1; }
 
 private:
     bool SameValue(const ValueStep&) const override { return false; }
 
     void Put(const WindowValues& value) override {
+        history_.Session().Restore(value.held);
         history_.View().ShowValues(value);
         if (member_ > 0) history_.View().ShowMember(member_);
         if (slot_ > 0) history_.View().ShowSlot(slot_);
@@ -179,23 +177,26 @@ private:
 
 }  // namespace
 
-EditHistory::EditHistory(QUndoStack& stack, PartyData& data, EditView& view)
-    : stack_(stack), data_(data), view_(view) {}
+EditHistory::EditHistory(QUndoStack& stack, EditSession& session, EditView& view)
+    : stack_(stack), session_(session), view_(view) {}
 
-void EditHistory::FieldEdited(int member, Field field, int before, int after, Joins joins) {
-    if (before != after) Record(new FieldStep(*this, member, field, before, after, joins));
-}
-
-void EditHistory::SlotEdited(int slot, std::uint8_t before, std::uint8_t after) {
-    if (before != after) Record(new SlotStep(*this, slot, before, after));
-}
-
-void EditHistory::MoneyEdited(const MoneyEntry& before, const MoneyEntry& after) {
-    if (before.text != after.text) Record(new MoneyStep(*this, before, after));
+void EditHistory::ValueEdited(const OneValue& value, const WindowValues& before, const WindowValues& after,
+                              bool joins) {
+    const int from = ValueIn(before.held.data, value);
+    const int to = ValueIn(after.held.data, value);
+    switch (value.kind) {
+        case OneValue::Kind::Field:
+            Record(new FieldStep(*this, value.member, value.field, from, to, joins));
+            break;
+        case OneValue::Kind::Slot: Record(new SlotStep(*this, value.slot, from, to, joins)); break;
+        case OneValue::Kind::Money:
+            Record(new MoneyStep(*this, {before.moneyText, before.held.data.Money},
+                                 {after.moneyText, after.held.data.Money}, joins));
+            break;
+    }
 }
 
 void EditHistory::Reloaded(const WindowValues& before, const WindowValues& after, bool automatic, bool joins) {
-    EndTyping();
     if (!(before == after)) Record(new ReloadStep(*this, StepNames::Reload(), before, after, automatic, joins));
 }
 
@@ -212,19 +213,16 @@ void EditHistory::TookBack(const WindowValues& before, const WindowValues& after
 }
 
 void EditHistory::ValuesTaken(const QString& text, const WindowValues& before, const WindowValues& after) {
-    EndTyping();
     if (!(before == after)) Record(new ReloadStep(*this, text, before, after, false, false));
 }
 
 void EditHistory::MemberPasted(int member, const WindowValues& before, const WindowValues& after) {
-    EndTyping();
     if (before == after) return;
     Record(new PasteStep(*this, StepNames::PasteMember(member), before, after,
                          member, 0));
 }
 
 void EditHistory::InventoryPasted(int slot, const WindowValues& before, const WindowValues& after) {
-    EndTyping();
     if (!(before == after)) Record(new PasteStep(*this, StepNames::PasteInventory(), before, after, 0, slot));
 }
 

@@ -2,8 +2,9 @@
 // step is one edit of one stored value, a field of a party member, an
 // inventory slot or the money, one paste of a whole member or of the whole
 // inventory, or one reload or merge of the file, which may change them all.
-// The control that made the edit has already stored the value when its step
-// is recorded; undo and redo store the value before or after the edit and
+// The editing session has already stored the value when its step is
+// recorded, and said whether the step joins the one before it; undo and
+// redo store the value before or after the edit through the session and
 // show it where the user made it.
 #pragma once
 
@@ -46,39 +47,34 @@ public:
     // Puts `text` into the money box, the text of the money the party
     // data holds.
     virtual void ShowMoney(const QString& text) = 0;
-    // Puts `values` back in place of all the window holds (through the
-    // session) and shows them, keeping the member and the slot on display.
+    // Shows `values`, which the session holds again, keeping the member and
+    // the slot on display.
     virtual void ShowValues(const WindowValues& values) = 0;
 
 protected:
     ~EditView() = default;
 };
 
-// The window's controls record their user's edits here.
+// The window records the session's Changes here as steps.
 class EditHistory {
     Q_DECLARE_TR_FUNCTIONS(EditHistory)
 
 public:
-    // Whether further edits of the same value join the step while the
-    // focus stays where it is (typing into a box, keys in a list) or each
-    // edit is a step of its own (a click on the check box).
-    enum class Joins { Typing, Never };
+    EditHistory(QUndoStack& stack, EditSession& session, EditView& view);
 
-    EditHistory(QUndoStack& stack, PartyData& data, EditView& view);
-
-    // Each records an edit that the control has already stored, from
-    // `before` to `after`; an edit that changes nothing records nothing.
-    void FieldEdited(int member, Field field, int before, int after, Joins joins);
-    void SlotEdited(int slot, std::uint8_t before, std::uint8_t after);
-    void MoneyEdited(const MoneyEntry& before, const MoneyEntry& after);
+    // Records the player's edit of `value` that the session has stored,
+    // from `before` to `after` (the money box's text as typed with them):
+    // a step, or, when the session says it `joins`, part of the step
+    // before, which is gone once it ends where it began.
+    void ValueEdited(const OneValue& value, const WindowValues& before, const WindowValues& after, bool joins);
     // A reload has shown the file's values `after` in place of `before`: one
-    // step, which ends the run of typing. A reload that changed nothing
+    // step. A reload that changed nothing
     // records nothing. Reloads the program made on its own (`automatic`)
     // are one step while each next one `joins` the one before.
     void Reloaded(const WindowValues& before, const WindowValues& after, bool automatic = false, bool joins = false);
     // A paste has put a whole record in place of member `member`'s, or 32
     // slots in place of the inventory's while slot `slot` was on display:
-    // one step, which ends the run of typing; its undo and redo show the
+    // one step; its undo and redo show the
     // member or the slot. A paste that changed nothing records nothing.
     void MemberPasted(int member, const WindowValues& before, const WindowValues& after);
     void InventoryPasted(int slot, const WindowValues& before, const WindowValues& after);
@@ -92,13 +88,9 @@ public:
     // named `text` ("Take from slot2.st2").
     void ValuesTaken(const QString& text, const WindowValues& before, const WindowValues& after);
 
-    // The run of typing ends (the focus moved, or a step was undone or
-    // redone): the next edit starts a step of its own.
-    void EndTyping() { ++run_; }
-
-    PartyData& Data() { return data_; }
+    const PartyData& Data() const { return session_.Data(); }
+    EditSession& Session() { return session_; }
     EditView& View() { return view_; }
-    int Run() const { return run_; }
 
     // While a step is undone or redone, what it stores and shows is no edit
     // of the user's; the controls that show it must record nothing.
@@ -113,9 +105,8 @@ private:
     void Record(QUndoCommand* step);
 
     QUndoStack& stack_;
-    PartyData& data_;
+    EditSession& session_;
     EditView& view_;
-    int run_ = 0;
     bool restoring_ = false;
     bool pushing_ = false;
 };

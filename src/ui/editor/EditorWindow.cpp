@@ -242,7 +242,7 @@ void EditorWindow::BuildEditMenu() {
     historyKeys_.Claim({mnuEditChanges_->shortcut()});
 
     // Typing into one box is one step until the focus leaves it.
-    connect(qApp, &QApplication::focusChanged, this, [this] { history_.EndTyping(); });
+    connect(qApp, &QApplication::focusChanged, this, [this] { session_.EndTyping(); });
 }
 
 void EditorWindow::BuildTabStrips(QWidget* client) {
@@ -252,20 +252,22 @@ void EditorWindow::BuildTabStrips(QWidget* client) {
     tbsOptions_ = AddTabStrip(client, "tbsOptions", TwipsRect(120, 240, 6015, 3735),
                               {ValueNames::Member(1), ValueNames::Member(2), ValueNames::Member(3), ValueNames::Member(4)});
     connect(tbsOptions_, &QTabWidget::currentChanged, this, &EditorWindow::SwitchMember);
-    page_ = new CharacterPage(session_.Data(), history_, historyKeys_, itemNames, client);
+    page_ = new CharacterPage(session_.Data(), historyKeys_, itemNames, client);
     page_->setGeometry(TwipsRect(360, 840, 5415, 3015));
     page_->setEnabled(false);  // no member to show before a file has loaded
 
     miscStrip_ = AddTabStrip(client, "TabStrip1", TwipsRect(6480, 240, 3495, 3735), {tr("Misc.")});
     ReserveTabMarks(tbsOptions_);
     ReserveTabMarks(miscStrip_);
-    inventory_ = new InventoryPanel(session_.Data(), history_, historyKeys_, itemNames, client);
+    inventory_ = new InventoryPanel(session_.Data(), historyKeys_, itemNames, client);
     inventory_->setGeometry(TwipsRect(6600, 720, 3255, 3135));
 
-    // The marks follow every edit, and every undo and redo (a restored
-    // check box, say, stores nothing through its control).
-    connect(page_, &CharacterPage::Edited, this, &EditorWindow::ControlsEdited);
-    connect(inventory_, &InventoryPanel::Edited, this, &EditorWindow::ControlsEdited);
+    // The controls ask the session for every edit; the marks follow every
+    // edit, every member or slot shown, and every undo and redo.
+    connect(page_, &CharacterPage::ValueEdited, this, &EditorWindow::EditValue);
+    connect(inventory_, &InventoryPanel::ValueEdited, this, &EditorWindow::EditValue);
+    connect(page_, &CharacterPage::Displayed, this, &EditorWindow::ControlsShown);
+    connect(inventory_, &InventoryPanel::Displayed, this, &EditorWindow::ControlsShown);
     connect(&undoStack_, &QUndoStack::indexChanged, this, &EditorWindow::HistoryMoved);
 }
 
@@ -398,29 +400,15 @@ bool EditorWindow::AskToSaveOverChanges(const std::vector<Difference>& differenc
 
 void EditorWindow::DisplaySelectedMember() {
     if (currentFile_.isEmpty()) return;  // nothing loaded, nothing to show
-    page_->Display(tbsOptions_->currentIndex() + 1);
+    session_.Display(tbsOptions_->currentIndex() + 1);
+    page_->Display();
 }
 
 void EditorWindow::SwitchMember() {
-    if (currentFile_.isEmpty()) return;
     if (unshown_) {
-        ShowTakenIn();  // the member as the values taken in have it
-        return;
-    }
-    if (marksHeld_ > 0 || history_.Restoring()) {
-        DisplaySelectedMember();  // the marks once the values are in
-        return;
-    }
-    // Displaying a member stores each value back as it is: when none
-    // changed, only whose marks show does.
-    const Held before = session_.Holding();
-    ++marksHeld_;
-    DisplaySelectedMember();
-    --marksHeld_;
-    if (session_.Holding() == before) {
-        PaintMarks(shownMarks_);
+        ShowTakenIn();  // the member as the values taken in have it, with the rest
     } else {
-        ControlsEdited();
+        DisplaySelectedMember();
     }
 }
 
@@ -447,7 +435,6 @@ void EditorWindow::Warn(const QString& text) { QMessageBox::warning(this, Progra
 
 void EditorWindow::ShowValues(const WindowValues& values) {
     ShowTakenIn();
-    session_.Restore(values.held);
     ++marksHeld_;  // the marks once the step is done (HistoryMoved)
     inventory_->Show(inventory_->Slot(), values.moneyText);
     DisplaySelectedMember();
@@ -461,10 +448,18 @@ void EditorWindow::Show(const Change& change, const QString& stepText) {
         TakeInUnshown(change, stepText);
         return;
     }
+    // The money box's text as the values before showed it (or are to show
+    // it, while they wait for the paint): the user's edit of the money has
+    // changed it already, and stays.
+    const bool moneyTyped = change.kind == Change::Kind::Edit && change.value.kind == OneValue::Kind::Money;
+    const QString moneyBefore =
+        unshown_ ? unshown_->moneyText : (moneyTyped ? inventory_->MoneyTextBefore() : inventory_->MoneyText());
+    if (unshown_ && moneyTyped) unshown_->moneyText = inventory_->MoneyText();
     ShowTakenIn();
-    const WindowValues before{change.before, inventory_->MoneyText()};
+    const WindowValues before{change.before, moneyBefore};
     ++marksHeld_;  // the marks once the values are in and the step is recorded
     switch (change.kind) {
+        case Change::Kind::Edit: break;  // the control that made it shows it
         case Change::Kind::Load:
         case Change::Kind::Save:
             // Back to slot 1, and the money box shows the money stored.
@@ -496,7 +491,7 @@ void EditorWindow::Show(const Change& change, const QString& stepText) {
     if (change.answers.empty()) {
         CloseNotice();
     } else {
-        TellAboutFile(change.answers);
+        TellAboutFile(change.told, change.answers);
     }
     PaintMarks(change.marks);
     if (change.settle) Show(session_.Settle());
@@ -517,7 +512,7 @@ void EditorWindow::TakeInUnshown(const Change& change, const QString& stepText) 
     if (change.answers.empty()) {
         CloseNotice();
     } else {
-        TellAboutFile(change.answers);
+        TellAboutFile(change.told, change.answers);
     }
     if (!unshown_) {
         paintPace_->PaintAtRelease();
@@ -585,13 +580,21 @@ void EditorWindow::Record(const Change& change, const WindowValues& before, cons
         case Change::Kind::Take: history_.ValuesTaken(stepText, before, after); break;
         case Change::Kind::PasteMember: history_.MemberPasted(change.member, before, after); break;
         case Change::Kind::PasteInventory: history_.InventoryPasted(inventory_->Slot(), before, after); break;
+        case Change::Kind::Edit: history_.ValueEdited(change.value, before, after, joins); break;
         default: break;
     }
 }
 
-void EditorWindow::ControlsEdited() {
-    if (currentFile_.isEmpty() || marksHeld_ > 0 || history_.Restoring()) return;
-    Show(session_.Edited());
+void EditorWindow::EditValue(const OneValue& value, std::int32_t to, Typing typing) {
+    if (marksHeld_ > 0 || history_.Restoring()) return;
+    Show(session_.Edit(value, to, typing));
+}
+
+void EditorWindow::ControlsShown() {
+    if (marksHeld_ > 0 || history_.Restoring()) return;
+    // Another member or slot shown changes no value: the marks stay as
+    // they are, and only whose show changes.
+    PaintMarks(shownMarks_);
 }
 
 void EditorWindow::PaintMarks(const Marks& marks) {
@@ -646,7 +649,7 @@ void EditorWindow::HistoryMoved() {
     Show(session_.Moved());
 }
 
-void EditorWindow::TellAboutFile(const std::vector<Answer>& answers) {
+void EditorWindow::TellAboutFile(const News& told, const std::vector<Answer>& answers) {
     // The same icon each time, which the bar knows as the one it shows.
     const auto icon = [this](QIcon& icon, QStyle::StandardPixmap which) -> const QIcon& {
         if (icon.isNull()) icon = style()->standardIcon(which, nullptr, bar_);
@@ -662,14 +665,13 @@ void EditorWindow::TellAboutFile(const std::vector<Answer>& answers) {
             case Answer::Close: actions << cmdClose_; break;
         }
     }
-    const FileSession& file = session_.File();
     bool changed = false;
-    if (file.Found()) {
-        changed = bar_->Tell(NoticeWords::FileChanged(currentFile_, file.MergeNow(), file.Edited(), file.KeepWouldWrite()),
-                             icon(noticeIcon_, QStyle::SP_MessageBoxInformation), actions);
-    } else {
-        changed = bar_->Tell(NoticeWords::FileGone(currentFile_, file.Lost(), file.Edited()),
+    if (told.gone) {
+        changed = bar_->Tell(NoticeWords::FileGone(currentFile_, told.lost, told.edited),
                              icon(lostIcon_, QStyle::SP_MessageBoxWarning), actions);
+    } else {
+        changed = bar_->Tell(NoticeWords::FileChanged(currentFile_, told.merge, told.edited, told.keepWouldWrite),
+                             icon(noticeIcon_, QStyle::SP_MessageBoxInformation), actions);
     }
     // The window is laid out again only when the bar changed.
     if (changed) FitToBar();
@@ -694,7 +696,7 @@ bool EditorWindow::AskChoices(const QString& title, const QString& note, const Q
 }
 
 void EditorWindow::ShowDifferences() {
-    if (!session_.File().Told() || !session_.File().Found()) return;
+    if (!session_.NewsOut()) return;
     std::vector<ValueChoice> choices = session_.NewsChoices();
     if (!AskChoices(ChoiceWords::DifferencesTitle(currentFile_), ChoiceWords::DifferencesNote(),
                     ChoiceWords::DifferenceHeaders(), choices)) {
@@ -705,7 +707,7 @@ void EditorWindow::ShowDifferences() {
 
 void EditorWindow::ShowChanges() {
     if (currentFile_.isEmpty()) return;
-    history_.EndTyping();
+    session_.EndTyping();
     std::vector<ValueChoice> choices = session_.SaveChoices();
     if (choices.empty()) {
         QMessageBox::information(this, ProgramTitle(), ChoiceWords::NothingToChange(currentFile_));

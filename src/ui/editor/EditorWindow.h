@@ -104,9 +104,11 @@ private:
     // Marks every shown value, and the tabs, that Save would change in the
     // file.
     void PaintMarks(const Marks& marks);
-    // After a control stored the player's edit, or showed another member or
-    // slot; nothing while values are being shown (marksHeld_ above 0).
-    void ControlsEdited();
+    // The player's edit of one value in a control, asked of the session;
+    // nothing while values are being shown (marksHeld_ above 0) or restored.
+    void EditValue(const OneValue& value, std::int32_t to, Typing typing);
+    // After a control showed another member or slot.
+    void ControlsShown();
 
     // File > Reload, and the bar's Reload: reads the file again.
     void Reload();
@@ -121,8 +123,8 @@ private:
     void CheckFile();
     // After an undo or a redo.
     void HistoryMoved();
-    // The bar, with `answers`.
-    void TellAboutFile(const std::vector<Answer>& answers);
+    // The bar, telling `told` and offering `answers`.
+    void TellAboutFile(const News& told, const std::vector<Answer>& answers);
     // The bar's Keep My Edits (or Close): not told again about these contents,
     // and a save writes over them without asking.
     void Keep();
@@ -149,7 +151,7 @@ private:
     // Every user edit of a stored value, and every reload, is a step here;
     // a load starts anew.
     QUndoStack undoStack_;
-    EditHistory history_{undoStack_, session_.Data(), *this};
+    EditHistory history_{undoStack_, session_, *this};
     HistoryKeys historyKeys_;
     bool restarting_ = false;  // while a load clears the history
     QString currentFile_;

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <utility>
 
@@ -30,9 +31,9 @@ QString SlotCaption(int slot) { return InventoryPanel::tr("Item Editor - Item #%
 
 }  // namespace
 
-InventoryPanel::InventoryPanel(PartyData& data, EditHistory& history, HistoryKeys& historyKeys,
-                               QAbstractItemModel* itemNames, QWidget* parent)
-    : QWidget(parent), data_(data), history_(history) {
+InventoryPanel::InventoryPanel(const PartyData& data, HistoryKeys& historyKeys, QAbstractItemModel* itemNames,
+                               QWidget* parent)
+    : QWidget(parent), data_(data) {
     setObjectName("Picture1");
 
     frame1_ = new QGroupBox(SlotCaption(1), this);
@@ -103,6 +104,7 @@ void InventoryPanel::SelectSlot(int slot) {
 }
 
 void InventoryPanel::ShowMoney(const QString& text) {
+    const QScopedValueRollback showing(showing_, true);
     money_ = text;
     SetTextKeepingPlace(txtMoney_, text);
 }
@@ -122,29 +124,27 @@ void InventoryPanel::ShowMarks(const std::vector<Difference>& differences) {
 }
 
 void InventoryPanel::StoreMoney(const QString& text) {
+    if (showing_) return;
     // The box's text becomes the money as it is typed; the text itself
     // stays as typed until a save shows the money stored.
-    const MoneyEntry before{std::exchange(money_, text), data_.Money};
-    data_.Money = MoneyFromNumber(ReadLeadingNumber(text.toStdString()));
-    history_.MoneyEdited(before, {text, data_.Money});
-    emit Edited();
+    moneyBefore_ = std::exchange(money_, text);
+    const std::uint32_t money = MoneyFromNumber(ReadLeadingNumber(text.toStdString()));
+    emit ValueEdited(OneValue::OfMoney(), static_cast<std::int32_t>(money), Typing::Joins);
 }
 
 void InventoryPanel::ShowSlot() {
     const int slot = vsItem_->value();
-    cboItem_->setCurrentIndex(data_.Items(slot));
+    {
+        const QScopedValueRollback showing(showing_, true);
+        cboItem_->setCurrentIndex(data_.Items(slot));
+    }
     frame1_->setTitle(SlotCaption(slot));
-    emit Edited();  // the slot now shown has its own mark
+    emit Displayed();  // the slot now shown has its own mark
 }
 
 void InventoryPanel::StoreItem() {
-    if (cboItem_->currentIndex() < 0) return;
-    const int slot = vsItem_->value();
-    const std::uint8_t before = data_.Items(slot);
-    data_.Items(slot) = ItemIdFromEntry(cboItem_->currentText());
-    // Showing a slot stores its item back unchanged, and so records nothing.
-    history_.SlotEdited(slot, before, data_.Items(slot));
-    emit Edited();
+    if (showing_ || cboItem_->currentIndex() < 0) return;
+    emit ValueEdited(OneValue::OfSlot(vsItem_->value()), ItemIdFromEntry(cboItem_->currentText()), Typing::Joins);
 }
 
 std::vector<QWidget*> InventoryPanel::FocusOrder() const { return {vsItem_, cboItem_, txtMoney_}; }

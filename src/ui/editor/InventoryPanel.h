@@ -1,14 +1,15 @@
 // The right half of the editor: the inventory, one slot at a time, and the
 // money box. The box's text becomes the money as it is typed, and stays as
 // typed until a save shows the money stored. The user's edits of both are
-// steps of the window's history.
+// asked of the editing session (ValueEdited), and become steps of the
+// window's history.
 #pragma once
 
 #include <QWidget>
 #include <vector>
 
 #include "Differences.h"
-#include "EditCommands.h"
+#include "EditSession.h"
 #include "PartyData.h"
 
 class QAbstractItemModel;
@@ -25,11 +26,11 @@ class InventoryPanel : public QWidget {
     Q_OBJECT
 
 public:
-    // `itemNames` holds the 256 item texts the inventory list shows; the
-    // user's edits go into `history`, and `historyKeys` leaves the Edit
-    // menu's keys to the menu while the money box has the focus.
-    InventoryPanel(PartyData& data, EditHistory& history, HistoryKeys& historyKeys, QAbstractItemModel* itemNames,
-                   QWidget* parent);
+    // The panel shows what `data` holds (the session's values); `itemNames`
+    // holds the 256 item texts the inventory list shows, and `historyKeys`
+    // leaves the Edit menu's keys to the menu while the money box has the
+    // focus.
+    InventoryPanel(const PartyData& data, HistoryKeys& historyKeys, QAbstractItemModel* itemNames, QWidget* parent);
 
     // After a load or save: back to slot 1, and the money as stored.
     void ShowLoaded();
@@ -41,8 +42,10 @@ public:
     // Puts `text` into the money box; this is no edit of the user's.
     void ShowMoney(const QString& text);
 
-    // The money box's text, as typed.
+    // The money box's text, as typed; and as it was before the user's last
+    // edit of it.
     QString MoneyText() const;
+    QString MoneyTextBefore() const { return moneyBefore_; }
     // The slot on display, 1 to 32.
     int Slot() const;
 
@@ -55,18 +58,21 @@ public:
     std::vector<QWidget*> FocusOrder() const;
 
 signals:
-    // After a slot's item or the money box's text has changed, or another
-    // slot is shown.
-    void Edited();
+    // The user chose the item of a slot, or typed into the money box (`to`,
+    // the money its text makes).
+    void ValueEdited(const quiltmere::OneValue& value, std::int32_t to, quiltmere::Typing typing);
+    // After another slot is shown: its mark is its own.
+    void Displayed();
 
 private:
     void ShowSlot();
     void StoreItem();
     void StoreMoney(const QString& text);
 
-    PartyData& data_;
-    EditHistory& history_;
-    QString money_;  // the money box's text as last shown or edited
+    const PartyData& data_;
+    QString money_;        // the money box's text as last shown or edited
+    QString moneyBefore_;  // and before the user's last edit
+    bool showing_ = false;  // while the controls show values: no edit
     QGroupBox* frame1_ = nullptr;
     QScrollBar* vsItem_ = nullptr;
     QComboBox* cboItem_ = nullptr;
