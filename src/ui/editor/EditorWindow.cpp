@@ -592,13 +592,10 @@ void EditorWindow::EditValue(const OneValue& value, std::int32_t to, Typing typi
 
 void EditorWindow::ControlsShown() {
     if (marksHeld_ > 0 || history_.Restoring()) return;
-    // Another member or slot shown changes no value: the marks stay as
-    // they are, and only whose show changes.
-    PaintMarks(shownMarks_);
+    PaintMarks(session_.MarksNow());
 }
 
 void EditorWindow::PaintMarks(const Marks& marks) {
-    shownMarks_ = marks;
     if (currentFile_.isEmpty()) return;  // nothing to compare with
     page_->ShowMarks(marks.values);
     inventory_->ShowMarks(marks.values);

@@ -173,7 +173,6 @@ private:
         Marks marks;
     };
     std::optional<Unshown> unshown_;
-    Marks shownMarks_;  // as the controls last showed them
     int marksHeld_ = 0;
 
     QTabWidget* tbsOptions_ = nullptr;
