@@ -183,13 +183,20 @@ void BurstOf50WritesASecond(benchmark::State& state) {
     FollowingEditor editor(state.range(0) != 0);
     const bool manyValues = state.range(1) > 1;
     const std::vector<std::size_t> rewritten = manyValues ? ManyValuesBytes() : std::vector<std::size_t>{kAtk};
-    int shown = 0;
-    QObject::connect(editor.atk, &QLineEdit::textChanged, [&shown] { ++shown; });
+    // The writes the window took in: after each look (the window's own
+    // handler runs first), Chr #1's Atk it holds, one more at each write.
+    int taken = 0;
+    int lastTaken = editor.window.Data().Chars(1).Atk;
+    QObject::connect(editor.follower, &q::FileFollower::MayHaveChanged, [&] {
+        const int atk = editor.window.Data().Chars(1).Atk;
+        if (atk != lastTaken) ++taken;
+        lastTaken = atk;
+    });
     auto* paints = new PaintCount(editor.atk);
     double cpuShare = 0;
     double lastPaintAfter = -1;
     for (auto _ : state) {
-        shown = 0;
+        taken = 0;
         paints->count = 0;
         std::chrono::steady_clock::time_point lastWrite;
         std::atomic<bool> done = false;
@@ -225,7 +232,7 @@ void BurstOf50WritesASecond(benchmark::State& state) {
         if (!done || !editor.Shows(kWrites)) state.SkipWithError("the last write was not shown");
     }
     state.counters["cpu_percent_of_a_core"] = 100 * cpuShare;
-    state.counters["shown_per_write"] = static_cast<double>(shown) / kWrites;
+    state.counters["taken_per_write"] = static_cast<double>(taken) / kWrites;
     // How often the box was painted, and how long after the last write it
     // last was (a negative time: not after the last write, or never).
     state.counters["paints_per_write"] = static_cast<double>(paints->count) / kWrites;
@@ -256,7 +263,7 @@ std::vector<q::bench::Limit> Limits() {
     std::vector<q::bench::Limit> limits;
     for (const char* burst : {"BurstOf50WritesASecond/shown:1/values:1", "BurstOf50WritesASecond/shown:1/values:165"}) {
         limits.push_back({burst, "cpu_percent_of_a_core", 2.0, std::nullopt});
-        limits.push_back({burst, "shown_per_write", std::nullopt, 1.0});
+        limits.push_back({burst, "taken_per_write", std::nullopt, 1.0});
         limits.push_back({burst, "last_paint_after_ms", 100.0, 0.0});
     }
     return limits;

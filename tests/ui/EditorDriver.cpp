@@ -11,8 +11,12 @@
 #include <QTabWidget>
 #include <QTabBar>
 #include <QTest>
+#include <QCheckBox>
 
+#include "LeadingNumber.h"
+#include "MoneyCodec.h"
 #include "NoticeBar.h"
+#include "PageFields.h"
 #include "TabMarks.h"
 
 namespace quiltmere::test {
@@ -110,6 +114,29 @@ void EditorDriver::Choose(const QString& list, const QString& entryStart) {
 }
 
 QString EditorDriver::Text(const QString& box) const { return Find<QLineEdit>(box)->text(); }
+
+bool EditorDriver::ShowsWhatItHolds() const {
+    const PartyData& data = window_.Data();
+    if (data.CurChar == 0) return false;
+    const CharRecord& record = data.Chars(data.CurChar);
+    for (const PageField& row : PageFields()) {
+        const int value = FieldValue(record, row.field);
+        switch (row.control) {
+            case PageField::Control::Box:
+                if (Find<QLineEdit>(row.name)->text() != QString::number(value)) return false;
+                break;
+            case PageField::Control::Check:
+                if (Find<QCheckBox>(row.name)->isChecked() != (value == 0)) return false;
+                break;
+            case PageField::Control::List:
+                if (Find<QComboBox>(row.name)->currentIndex() != value) return false;
+                break;
+        }
+    }
+    const int slot = Find<QScrollBar>("vsItem")->value();
+    return Find<QComboBox>("cboItem")->currentIndex() == data.Items(slot) &&
+           MoneyFromNumber(ReadLeadingNumber(Text("txtMoney").toStdString())) == data.Money;
+}
 
 std::vector<bool> TabIcons(const EditorDriver& editor) {
     std::vector<bool> icons;

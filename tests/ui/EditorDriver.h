@@ -59,6 +59,9 @@ public:
     void Choose(const QString& list, const QString& entryStart);
 
     QString Text(const QString& box) const;
+    // Every control of the member and the slot on display shows what the
+    // window holds (the money box a text of its money).
+    bool ShowsWhatItHolds() const;
 
     // The bar at the foot of the window, while it shows; null otherwise.
     NoticeBar* ShownBar() const;

@@ -106,7 +106,9 @@ TEST_P(KeepPlace, AReloadKeepsTheFocusTheSelectionAndTheCursor) {
     auto* undo = editor.Find<QAction>("mnuEditUndo");
     switch (way.how) {
     case How::ByItself:
-        ASSERT_TRUE(test::Eventually([&] { return undo->text() == "&Undo Reload"; })) << "the write is shown";
+        // Taken in at once, in the controls by the time the window paints.
+        ASSERT_TRUE(test::Eventually([&] { return undo->text() == "&Undo Reload" && editor.ShowsWhatItHolds(); }))
+            << "the write is shown";
         break;
     case How::FileReload:
         // Pressed before the editor has looked at the write by itself.

@@ -4,7 +4,11 @@
 // value it brought; and a reload sets no mark on its way to the new values.
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QComboBox>
 #include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTabWidget>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,11 +17,13 @@
 #include <chrono>
 
 #include "EditorDriver.h"
+#include "FileFollower.h"
 #include "OtherProgram.h"
 #include "PaintPace.h"
 #include "PartyFile.h"
 #include "QtPath.h"
 #include "StateLayout.h"
+#include "StateFixture.h"
 
 namespace quiltmere {
 namespace {
@@ -118,6 +124,150 @@ TEST(ReloadMarks, AReloadFromTheFileSetsNoMarkOnItsWay) {
     test::WriteInPlace(file, kMoneyOffset, 7);  // the low byte of the money
     ASSERT_TRUE(test::Eventually([&] { return money->text() != before; }));
     EXPECT_EQ(markChanges.count, 0);
+    EXPECT_EQ(test::TabIcons(editor), test::kNoTabMarked);
+}
+
+// Writes that come while a paint waits are taken in at once, and go into the
+// controls when the window paints, the last one's values among them; what
+// the player does meanwhile meets the values taken in.
+class WaitingPaint : public testing::Test {
+protected:
+    static constexpr std::size_t kAtk1 = test::RecordAt(1) + 26;
+    static constexpr std::size_t kAtk2 = test::RecordAt(2) + 26;
+
+    void SetUp() override {
+        file = dir.File("storm.st0", test::MakePartyFile());
+        editor.LoadThroughDialog(test::QPath(file));
+        ASSERT_EQ(editor.window().CurrentFile(), test::QPath(file));
+        pace = editor.window().findChild<PaintPace*>();
+        ASSERT_NE(pace, nullptr);
+        // The window the player works in, before the writes come.
+        editor.Activate();
+        // Long enough that every write and step below comes within it.
+        pace->SetInterval(std::chrono::milliseconds(3000));
+        auto* atk = editor.Find<QLineEdit>("txtAtk");
+        EventCount paints(atk, QEvent::Paint);
+        atk->update();
+        ASSERT_TRUE(test::Eventually([&] { return paints.count > 0; }));
+    }
+
+    // Another program's write of the file as `bytes`, looked at.
+    void WriteAndWaitForALook(const test::Bytes& bytes) {
+        QSignalSpy looked(editor.window().findChild<FileFollower*>(), &FileFollower::MayHaveChanged);
+        test::WriteBytes(file, bytes);
+        ASSERT_TRUE(looked.wait(test::kNoticeWait)) << "the editor was told of the write";
+    }
+
+    // A burst of three writes, Chr #1's and Chr #2's Atk, the money's low
+    // byte and slot 1's item one more each time; the last one is
+    // `last`. The window paints none of them: it waits.
+    void Burst() {
+        last = test::ReadBytes(file);
+        for (int i = 0; i < 3; ++i) {
+            for (const std::size_t at : {kAtk1, kAtk2, kMoneyOffset, test::SlotAt(1)}) ++last[at];
+            WriteAndWaitForALook(last);
+        }
+        ASSERT_EQ(editor.window().Data().Chars(1).Atk, last[kAtk1]) << "every write is taken in at once";
+        ASSERT_EQ(editor.window().Data().Money & 0xFF, last[kMoneyOffset]);
+        ASSERT_EQ(editor.Text("txtAtk"), QString::number(first[kAtk1])) << "the paint waits";
+        ASSERT_TRUE(pace->Waiting());
+    }
+
+    test::ScratchDir dir;
+    std::filesystem::path file;
+    test::EditorDriver editor;
+    PaintPace* pace = nullptr;
+    const test::Bytes first = test::MakePartyFile();
+    test::Bytes last;
+};
+
+TEST_F(WaitingPaint, TheLastWriteIsShownWhenTheWindowPaintsUnmarked) {
+    Burst();
+    auto* atk = editor.Find<QLineEdit>("txtAtk");
+    ASSERT_TRUE(test::Eventually([&] { return editor.ShowsWhatItHolds(); })) << "the last write is shown";
+    EXPECT_EQ(atk->text(), QString::number(last[kAtk1]));
+    EXPECT_EQ(editor.Find<QComboBox>("cboItem")->currentIndex(), last[test::SlotAt(1)]);
+    EXPECT_EQ(atk->toolTip(), QString()) << "the file holds what the box shows";
+    EXPECT_EQ(editor.Find<QLineEdit>("txtMoney")->toolTip(), QString());
+    EXPECT_EQ(test::TabIcons(editor), test::kNoTabMarked);
+    EXPECT_EQ(editor.Find<QAction>("mnuEditUndo")->text(), "&Undo Reload");
+}
+
+// The player's step comes by the keyboard or the mouse, or as a screen
+// reader asks for it (the menu entry or the tab activated, no key pressed).
+enum class By { Keys, ScreenReader };
+class WaitingPaintStep : public WaitingPaint, public testing::WithParamInterface<By> {
+protected:
+    void Menu(const char* entry, Qt::Key key) {
+        if (GetParam() == By::Keys) {
+            editor.Shortcut(key);
+        } else {
+            editor.Find<QAction>(entry)->trigger();
+        }
+    }
+    void Tab(int member) {
+        if (GetParam() == By::Keys) {
+            editor.ClickTab(member);
+        } else {
+            editor.Find<QTabWidget>("tbsOptions")->setCurrentIndex(member - 1);
+        }
+    }
+};
+
+TEST_P(WaitingPaintStep, UndoTakesBackTheWholeBurstAndMarksWhatTheFileHolds) {
+    Burst();
+    Menu("mnuEditUndo", Qt::Key_Z);
+    EXPECT_TRUE(editor.ShowsWhatItHolds());
+    EXPECT_EQ(editor.window().Data().Chars(1).Atk, first[kAtk1]) << "one step for the writes";
+    EXPECT_EQ(editor.window().Data().Money & 0xFF, first[kMoneyOffset]);
+    EXPECT_EQ(editor.Find<QComboBox>("cboItem")->currentIndex(), first[test::SlotAt(1)]);
+    auto* atk = editor.Find<QLineEdit>("txtAtk");
+    EXPECT_EQ(atk->text(), QString::number(first[kAtk1]));
+    EXPECT_TRUE(atk->toolTip().contains(QString::number(last[kAtk1]))) << atk->toolTip().toStdString();
+    EXPECT_EQ(test::TabIcons(editor), (std::vector<bool>{true, true, false, false, true}));
+    // And Redo brings the last write back, unmarked.
+    Menu("mnuEditRedo", Qt::Key_Y);
+    EXPECT_TRUE(editor.ShowsWhatItHolds());
+    EXPECT_EQ(atk->text(), QString::number(last[kAtk1]));
+    EXPECT_EQ(atk->toolTip(), QString());
+    EXPECT_EQ(test::TabIcons(editor), test::kNoTabMarked);
+}
+
+TEST_P(WaitingPaintStep, SaveWritesAndShowsTheLastWrite) {
+    Burst();
+    Menu("mnuFileSave", Qt::Key_S);
+    EXPECT_EQ(test::ReadBytes(file), last) << "nothing of the window's own to write";
+    EXPECT_TRUE(editor.ShowsWhatItHolds());
+    EXPECT_EQ(editor.Text("txtAtk"), QString::number(last[kAtk1]));
+    EXPECT_TRUE(editor.window().UndoStack().isClean());
+    EXPECT_EQ(test::TabIcons(editor), test::kNoTabMarked);
+}
+
+TEST_P(WaitingPaintStep, ATabSwitchShowsTheMemberAsTheLastWriteLeftIt) {
+    Burst();
+    Tab(2);
+    EXPECT_TRUE(editor.ShowsWhatItHolds());
+    EXPECT_EQ(editor.Text("txtAtk"), QString::number(last[kAtk2]));
+    Tab(1);
+    EXPECT_EQ(editor.Text("txtAtk"), QString::number(last[kAtk1]));
+    EXPECT_EQ(test::TabIcons(editor), test::kNoTabMarked);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, WaitingPaintStep, testing::Values(By::Keys, By::ScreenReader),
+                         [](const auto& info) { return info.param == By::Keys ? "keys" : "screen_reader"; });
+
+TEST_F(WaitingPaint, TypingMeetsTheLastWriteAndKeepsWhatIsTyped) {
+    Burst();
+    editor.Type("txtMoney", "5");
+    EXPECT_EQ(editor.Text("txtMoney"), "5");
+    EXPECT_EQ(editor.window().Data().Money, 5U);
+    EXPECT_EQ(editor.Text("txtAtk"), QString::number(last[kAtk1]));
+    EXPECT_TRUE(editor.ShowsWhatItHolds());
+    EXPECT_EQ(test::TabIcons(editor), (std::vector<bool>{false, false, false, false, true}));
+    // Undo takes back the typing: the money of the last write.
+    editor.Shortcut(Qt::Key_Z);
+    EXPECT_EQ(editor.window().Data().Money & 0xFF, last[kMoneyOffset]);
+    EXPECT_TRUE(editor.ShowsWhatItHolds());
     EXPECT_EQ(test::TabIcons(editor), test::kNoTabMarked);
 }
 

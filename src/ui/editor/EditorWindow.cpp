@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 #include "AboutWindow.h"
 #include "ActiveAfterDialogs.h"
@@ -101,6 +102,7 @@ EditorWindow::EditorWindow(QWidget* parent, NoticeSource notices)
     new ActiveAfterDialogs(this);
     InstallLineEditAccessible();
     paintPace_ = new PaintPace(this, kPaintInterval);
+    connect(paintPace_, &PaintPace::AboutToPaint, this, &EditorWindow::ShowTakenIn);
     undoStack_.setUndoLimit(kHistorySteps);
 
     // The client area, and below it the bar that tells of the file, shown
@@ -249,7 +251,7 @@ void EditorWindow::BuildTabStrips(QWidget* client) {
 
     tbsOptions_ = AddTabStrip(client, "tbsOptions", TwipsRect(120, 240, 6015, 3735),
                               {ValueNames::Member(1), ValueNames::Member(2), ValueNames::Member(3), ValueNames::Member(4)});
-    connect(tbsOptions_, &QTabWidget::currentChanged, this, &EditorWindow::DisplaySelectedMember);
+    connect(tbsOptions_, &QTabWidget::currentChanged, this, &EditorWindow::SwitchMember);
     page_ = new CharacterPage(session_.Data(), historyKeys_, itemNames, client);
     page_->setGeometry(TwipsRect(360, 840, 5415, 3015));
     page_->setEnabled(false);  // no member to show before a file has loaded
@@ -402,7 +404,16 @@ void EditorWindow::DisplaySelectedMember() {
     page_->Display();
 }
 
+void EditorWindow::SwitchMember() {
+    if (unshown_) {
+        ShowTakenIn();  // the member as the values taken in have it, with the rest
+    } else {
+        DisplaySelectedMember();
+    }
+}
+
 void EditorWindow::ShowMember(int member) {
+    ShowTakenIn();
     if (tbsOptions_->currentIndex() == member - 1) {
         DisplaySelectedMember();
     } else {
@@ -410,13 +421,20 @@ void EditorWindow::ShowMember(int member) {
     }
 }
 
-void EditorWindow::ShowSlot(int slot) { inventory_->SelectSlot(slot); }
+void EditorWindow::ShowSlot(int slot) {
+    ShowTakenIn();
+    inventory_->SelectSlot(slot);
+}
 
-void EditorWindow::ShowMoney(const QString& text) { inventory_->ShowMoney(text); }
+void EditorWindow::ShowMoney(const QString& text) {
+    ShowTakenIn();
+    inventory_->ShowMoney(text);
+}
 
 void EditorWindow::Warn(const QString& text) { QMessageBox::warning(this, ProgramTitle(), text); }
 
 void EditorWindow::ShowValues(const WindowValues& values) {
+    ShowTakenIn();
     ++marksHeld_;  // the marks once the step is done (HistoryMoved)
     inventory_->Show(inventory_->Slot(), values.moneyText);
     DisplaySelectedMember();
@@ -424,10 +442,21 @@ void EditorWindow::ShowValues(const WindowValues& values) {
 }
 
 void EditorWindow::Show(const Change& change, const QString& stepText) {
-    // The money box's text as the values before showed it: the user's edit
-    // of the money has changed it already.
+    // Another program's writes, while the window waits to paint, go into
+    // the controls once, when it paints.
+    if (change.kind == Change::Kind::AutomaticReload && paintPace_->Waiting()) {
+        TakeInUnshown(change, stepText);
+        return;
+    }
+    // The money box's text as the values before showed it (or are to show
+    // it, while they wait for the paint): the user's edit of the money has
+    // changed it already, and stays.
     const bool moneyTyped = change.kind == Change::Kind::Edit && change.value.kind == OneValue::Kind::Money;
-    const WindowValues before{change.before, moneyTyped ? inventory_->MoneyTextBefore() : inventory_->MoneyText()};
+    const QString moneyBefore =
+        unshown_ ? unshown_->moneyText : (moneyTyped ? inventory_->MoneyTextBefore() : inventory_->MoneyText());
+    if (unshown_ && moneyTyped) unshown_->moneyText = inventory_->MoneyText();
+    ShowTakenIn();
+    const WindowValues before{change.before, moneyBefore};
     ++marksHeld_;  // the marks once the values are in and the step is recorded
     switch (change.kind) {
         case Change::Kind::Edit: break;  // the control that made it shows it
@@ -466,6 +495,64 @@ void EditorWindow::Show(const Change& change, const QString& stepText) {
     }
     PaintMarks(change.marks);
     if (change.settle) Show(session_.Settle());
+}
+
+void EditorWindow::TakeInUnshown(const Change& change, const QString& stepText) {
+    // The money box keeps its text while its money stays, as Show does.
+    const QString shownMoney = unshown_ ? unshown_->moneyText : inventory_->MoneyText();
+    const std::uint32_t money = change.after.data.Money;
+    const QString moneyText =
+        money == change.before.data.Money ? shownMoney : QString::fromStdString(quiltmere::MoneyText(money));
+    Record(change, {change.before, shownMoney}, {change.after, moneyText}, stepText);
+    if (change.clean) {
+        undoStack_.setClean();
+    } else {
+        undoStack_.resetClean();
+    }
+    if (change.answers.empty()) {
+        CloseNotice();
+    } else {
+        TellAboutFile(change.told, change.answers);
+    }
+    if (!unshown_) {
+        paintPace_->PaintAtRelease();
+        // The user's keys and clicks meet the values taken in, not the ones
+        // painted before them.
+        qApp->installEventFilter(this);
+    }
+    unshown_ = Unshown{moneyText, change.marks};
+    if (change.settle) Show(session_.Settle());
+}
+
+void EditorWindow::ShowTakenIn() {
+    if (!unshown_) return;
+    const Unshown unshown = *std::exchange(unshown_, std::nullopt);
+    qApp->removeEventFilter(this);
+    ++marksHeld_;  // the marks once every value is in
+    inventory_->Show(inventory_->Slot(), unshown.moneyText);
+    DisplaySelectedMember();
+    --marksHeld_;
+    PaintMarks(unshown.marks);
+}
+
+bool EditorWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The application's events, only while values taken in wait for the
+    // paint.
+    switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::InputMethod:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::TouchBegin:
+        case QEvent::TabletPress:
+        case QEvent::ContextMenu:
+        case QEvent::FocusIn: ShowTakenIn(); break;
+        default: break;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void EditorWindow::Record(const Change& change, const WindowValues& before, const WindowValues& after,
@@ -649,7 +736,10 @@ void EditorWindow::FitToBar() {
 void EditorWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     // A new scheme (a dark one, say) needs marks of its own colours.
-    if (event->type() == QEvent::PaletteChange) PaintMarks(session_.MarksNow());
+    if (event->type() == QEvent::PaletteChange) {
+        ShowTakenIn();
+        PaintMarks(session_.MarksNow());
+    }
     if (event->type() == QEvent::WindowStateChange) FitWindowState();
     // Some file systems send no notices, a folder higher up that may not be
     // opened is not watched, and on Windows nothing is watched while the

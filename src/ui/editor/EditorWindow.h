@@ -53,6 +53,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -75,6 +76,8 @@ private:
     // save would write (`differences`).
     bool AskToSaveOverChanges(const std::vector<Difference>& differences);
     void DisplaySelectedMember();
+    // The member of the tab the user chose.
+    void SwitchMember();
     void Warn(const QString& text);
 
     // Where undo and redo show what they change.
@@ -87,6 +90,14 @@ private:
     // (named `stepText` for values taken from another file), its clean
     // state, the bar and the marks.
     void Show(const Change& change, const QString& stepText = {});
+    // Takes in a reload of another program's write while a paint waits: its
+    // step, the history's clean state, the bar; its values go into the
+    // controls when the window paints (ShowTakenIn).
+    void TakeInUnshown(const Change& change, const QString& stepText);
+    // Puts what was taken in since the last paint into the controls, with
+    // its marks: before the window paints, and before anything reads the
+    // controls or the user works in them.
+    void ShowTakenIn();
     // Records the step that `change` is, from `before` to `after`.
     void Record(const Change& change, const WindowValues& before, const WindowValues& after,
                 const QString& stepText);
@@ -155,6 +166,13 @@ private:
     QAction* cmdDifferences_ = nullptr;
     QAction* cmdClose_ = nullptr;
     PaintPace* paintPace_ = nullptr;  // of the values another program wrote
+    // What the window took in since it last painted, not yet in its
+    // controls: the money box's text and the marks.
+    struct Unshown {
+        QString moneyText;
+        Marks marks;
+    };
+    std::optional<Unshown> unshown_;
     int marksHeld_ = 0;
 
     QTabWidget* tbsOptions_ = nullptr;

@@ -5,12 +5,16 @@
 // the rest of the interval, and what the writes changed meanwhile is painted
 // together then, the last write's values among it. While it waits, whatever
 // else the window has to paint waits with it; a dialog, and the window
-// coming into view (an expose), paint as they always do.
+// coming into view (an expose), paint as they always do. Just before the
+// window paints, AboutToPaint lets the window put into its controls what
+// it took in meanwhile.
 #pragma once
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
+#include <QWindow>
 #include <chrono>
 
 class QWidget;
@@ -24,8 +28,20 @@ public:
     // Paces the paints of `window`, a top-level widget, at one an `interval`.
     PaintPace(QWidget* window, std::chrono::milliseconds interval);
 
+    std::chrono::milliseconds Interval() const { return interval_; }
+    void SetInterval(std::chrono::milliseconds interval) { interval_ = interval; }
+
     // Values taken in from another program's write are about to show.
     void TakingIn();
+    // A paint waits for the end of the interval (TakingIn started the wait).
+    bool Waiting() const { return release_.isActive(); }
+    // The window paints when the wait is over, though none of its controls
+    // has asked to yet (what it took in goes into them at AboutToPaint).
+    void PaintAtRelease() { wanted_ = true; }
+
+signals:
+    // The window is about to paint: what it shows must be in its controls.
+    void AboutToPaint();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -34,10 +50,12 @@ private:
     void Release();
 
     QWidget* window_;
+    QPointer<QWindow> surface_;  // the window's own, whose exposes paint at once
     std::chrono::milliseconds interval_;
     QElapsedTimer sincePaint_;  // since the window last painted
     QTimer release_;            // the end of a wait
-    bool pending_ = false;      // a paint waits for the release
+    bool pending_ = false;      // an update request of the window's waits for the release
+    bool wanted_ = false;       // the window has more to show at the release
 };
 
 }  // namespace quiltmere
