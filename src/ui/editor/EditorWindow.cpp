@@ -71,6 +71,13 @@ constexpr int kHistorySteps = 500;
 
 std::filesystem::path ToPath(const QString& file) { return QFileInfo(file).filesystemFilePath(); }
 
+// The money box's text after `change`: the text it shows (`shown`) while its
+// money stays, else the money now stored in plain decimal.
+QString MoneyTextAfter(const Change& change, const QString& shown) {
+    const std::uint32_t money = change.after.data.Money;
+    return money == change.before.data.Money ? shown : QString::fromStdString(MoneyText(money));
+}
+
 // The one local file a drag carries, or an empty text.
 QString DroppedFile(const QMimeData* mime) {
     if (mime == nullptr || !mime->hasUrls() || mime->urls().size() != 1) return {};
@@ -472,27 +479,15 @@ void EditorWindow::Show(const Change& change, const QString& stepText) {
             if (!(change.before == change.after)) {
                 // The money box keeps its text, as typed, while its money
                 // stays.
-                const std::uint32_t money = change.after.data.Money;
-                inventory_->Show(inventory_->Slot(), money == change.before.data.Money
-                                                         ? inventory_->MoneyText()
-                                                         : QString::fromStdString(MoneyText(money)));
+                inventory_->Show(inventory_->Slot(), MoneyTextAfter(change, inventory_->MoneyText()));
                 DisplaySelectedMember();
             }
             break;
     }
     Record(change, before, {change.after, inventory_->MoneyText()}, stepText);
-    // The history is clean while the window shows what the file holds.
-    if (change.clean) {
-        undoStack_.setClean();
-    } else {
-        undoStack_.resetClean();
-    }
+    ShowClean(change.clean);
     --marksHeld_;
-    if (change.answers.empty()) {
-        CloseNotice();
-    } else {
-        TellAboutFile(change.told, change.answers);
-    }
+    ShowNews(change);
     PaintMarks(change.marks);
     if (change.settle) Show(session_.Settle());
 }
@@ -500,20 +495,10 @@ void EditorWindow::Show(const Change& change, const QString& stepText) {
 void EditorWindow::TakeInUnshown(const Change& change, const QString& stepText) {
     // The money box keeps its text while its money stays, as Show does.
     const QString shownMoney = unshown_ ? unshown_->moneyText : inventory_->MoneyText();
-    const std::uint32_t money = change.after.data.Money;
-    const QString moneyText =
-        money == change.before.data.Money ? shownMoney : QString::fromStdString(quiltmere::MoneyText(money));
+    const QString moneyText = MoneyTextAfter(change, shownMoney);
     Record(change, {change.before, shownMoney}, {change.after, moneyText}, stepText);
-    if (change.clean) {
-        undoStack_.setClean();
-    } else {
-        undoStack_.resetClean();
-    }
-    if (change.answers.empty()) {
-        CloseNotice();
-    } else {
-        TellAboutFile(change.told, change.answers);
-    }
+    ShowClean(change.clean);
+    ShowNews(change);
     if (!unshown_) {
         paintPace_->PaintAtRelease();
         // The user's keys and clicks meet the values taken in, not the ones
@@ -522,6 +507,23 @@ void EditorWindow::TakeInUnshown(const Change& change, const QString& stepText) 
     }
     unshown_ = Unshown{moneyText, change.marks};
     if (change.settle) Show(session_.Settle());
+}
+
+void EditorWindow::ShowClean(bool clean) {
+    // The history is clean while the window shows what the file holds.
+    if (clean) {
+        undoStack_.setClean();
+    } else {
+        undoStack_.resetClean();
+    }
+}
+
+void EditorWindow::ShowNews(const Change& change) {
+    if (change.answers.empty()) {
+        CloseNotice();
+    } else {
+        TellAboutFile(change.told, change.answers);
+    }
 }
 
 void EditorWindow::ShowTakenIn() {

@@ -98,6 +98,9 @@ private:
     // its marks: before the window paints, and before anything reads the
     // controls or the user works in them.
     void ShowTakenIn();
+    // The history's clean state, and the bar, as a Change says.
+    void ShowClean(bool clean);
+    void ShowNews(const Change& change);
     // Records the step that `change` is, from `before` to `after`.
     void Record(const Change& change, const WindowValues& before, const WindowValues& after,
                 const QString& stepText);
