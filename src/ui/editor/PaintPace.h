@@ -28,7 +28,6 @@ public:
     // Paces the paints of `window`, a top-level widget, at one an `interval`.
     PaintPace(QWidget* window, std::chrono::milliseconds interval);
 
-    std::chrono::milliseconds Interval() const { return interval_; }
     void SetInterval(std::chrono::milliseconds interval) { interval_ = interval; }
 
     // Values taken in from another program's write are about to show.
